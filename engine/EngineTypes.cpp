@@ -1,0 +1,25 @@
+#include "engine/Scripting.h"
+#include "engine/core/types/TypeRegistry.h"
+
+namespace engine {
+
+template const Type& TypeOf<Component>();
+template const Type& TypeOf<Behaviour>();
+template const Type& TypeOf<Ref<GameObject>>();
+template const Type& TypeOf<Ref<Transform>>();
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.AddException<Error, std::exception>();
+    types.AddException<NullReferenceError, Error>();
+    types.AddException<IndexError, Error>();
+    types.AddException<ArgumentError, Error>();
+    types.AddException<InvalidOperationError, Error>();
+    types.AddException<RecursionError, Error>();
+    types.AddException<FileError, Error>();
+    types.AddException<ContentError, Error>();
+
+    types.Add<Transform>();
+    types.Add<Behaviour>();
+}
+
+}  // namespace engine

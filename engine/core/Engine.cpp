@@ -1,0 +1,124 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/storage/Preferences.h"
+#include "engine/core/types/TypeRegistry.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneSwitcher.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/content/Project.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
+    if (currentEngine) throw InvalidOperationError("another engine is still running");
+    currentEngine = this;
+    try {
+        RegisterEngineTypes(TypeRegistry::Get());
+        if (settings_.registerTypes) settings_.registerTypes(TypeRegistry::Get());
+        Project::Get().Load();
+    } catch (...) {
+        EmptySlots();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    SceneGraph& scene = SceneGraph::Get();
+    scene.Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
+    scene.DestroyEverything();
+    Preferences::Save();
+    EmptySlots();
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) throw InvalidOperationError("no engine is running");
+    return *currentEngine;
+}
+
+void Engine::Step(double realSeconds) {
+    Clock& clock = Slot<Clock>();
+    SceneGraph& scene = SceneGraph::Get();
+    Scheduler& scheduler = Scheduler::Get();
+
+    clock.Advance(realSeconds);
+    scheduler.DeliverMessages();
+
+    // (input is read here)
+
+    scene.RunPendingStarts();
+    while (clock.TakeFixedStep()) {
+        scene.RunPhase(Callback::FixedUpdate);
+        // (physics steps here)
+    }
+
+    scene.RunPhase(Callback::Update);
+    scheduler.RunDelayedCalls();
+    scheduler.ResumeCoroutines();
+
+    // (animation runs here)
+
+    // (particles run here)
+
+    // (audio runs here)
+
+    scene.RunPhase(Callback::LateUpdate);
+
+    // (cameras draw here, then scene.RunPhase(Callback::OnDrawGizmos) in debug runs)
+
+    // (the GUI runs here, through scene.RunPhase(Callback::OnGUI))
+
+    scheduler.ResumeAtEndOfFrame();
+    scene.FinishDestruction();
+    SceneSwitcher::Get().SwitchIfAsked();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    SceneGraph::Get().Broadcast("OnApplicationPause", [&](Component& each) { each.OnApplicationPause(paused); });
+    if (paused) Preferences::Save();
+}
+
+void* Engine::FindOrFillSlot(std::size_t index, void* (*create)(), void (*destroy)(void*)) {
+    if (index >= slots_.size()) slots_.resize(index + 1);
+    if (slots_[index].value) return slots_[index].value;
+    if (slots_[index].filling) throw InvalidOperationError("a singleton's constructor asked for the singleton");
+
+    // The constructor may fill other slots and so move the list.
+    slots_[index].filling = true;
+    try {
+        void* value = create();
+        slots_[index] = {value, destroy, false};
+    } catch (...) {
+        slots_[index].filling = false;
+        throw;
+    }
+    fillOrder_.push_back(index);
+    return slots_[index].value;
+}
+
+void Engine::EmptySlots() {
+    while (!fillOrder_.empty()) {
+        const SlotEntry slot = std::exchange(slots_[fillOrder_.back()], {});
+        fillOrder_.pop_back();
+        slot.destroy(slot.value);
+    }
+    currentEngine = nullptr;
+}
+
+std::size_t detail::NewSlotIndex() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+void* detail::FindOrFillSlot(std::size_t index, void* (*create)(), void (*destroy)(void*)) {
+    return Engine::Current().FindOrFillSlot(index, create, destroy);
+}
+
+}  // namespace engine

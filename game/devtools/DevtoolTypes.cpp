@@ -1,0 +1,11 @@
+#include "engine/Scripting.h"
+#include "engine/core/types/TypeRegistry.h"
+#include "game/GameTypes.h"
+
+namespace game {
+
+void RegisterDevtoolTypes([[maybe_unused]] engine::TypeRegistry& types) {
+    // Components, by topic.
+}
+
+}  // namespace game
