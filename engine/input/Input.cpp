@@ -1,0 +1,25 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Slot.h"
+
+namespace engine::Input {
+namespace {
+
+InputState& State() { return Slot<InputState>(); }
+
+}  // namespace
+
+const std::vector<Touch>& Touches() { return State().Touches(); }
+
+Vector2 MousePosition() { return State().MousePosition(); }
+bool GetMouseButton(MouseButton button) { return State().MouseButtons().IsHeld(static_cast<int>(button)); }
+bool GetMouseButtonDown(MouseButton button) { return State().MouseButtons().WentDown(static_cast<int>(button)); }
+bool GetMouseButtonUp(MouseButton button) { return State().MouseButtons().WentUp(static_cast<int>(button)); }
+
+bool GetKey(KeyCode key) { return State().Keys().IsHeld(static_cast<int>(key)); }
+bool GetKeyDown(KeyCode key) { return State().Keys().WentDown(static_cast<int>(key)); }
+bool GetKeyUp(KeyCode key) { return State().Keys().WentUp(static_cast<int>(key)); }
+
+void Post(const InputEvent& event) { State().Post(event); }
+
+}  // namespace engine::Input
