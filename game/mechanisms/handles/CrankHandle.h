@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Plane.h"
+#include "game/mechanisms/handles/RotatorHandle.h"
+
+namespace game {
+
+/// A grip that the finger leads round its rotator's axis, in three dimensions.
+class CrankHandle : public RotatorHandle {
+public:
+    static constexpr const char* kLockEvent = "Crank.Lock";
+    static constexpr const char* kUnlockEvent = "Crank.Unlock";
+
+    /// Of the two places where the line of sight crosses the grip's circle, the one that the finger is taken to mean.
+    enum class Side { Undecided = -1, Near = 1, Far = 2 };
+
+    /// Where a line enters and leaves a sphere.
+    struct Crossings {
+        engine::Vector3 entry;
+        engine::Vector3 exit;
+    };
+
+    static void Describe(engine::TypeBuilder<CrankHandle>& type);
+
+    float ReleaseRadius = 1;  ///< the grip slips from a finger nearer than this to the axis; set at each grab
+
+    engine::Vector3 GrabPoint;
+    engine::Vector3 ScreenPoint;
+    engine::Vector3 GrabPointLocal;
+    engine::Vector3 TouchPointLocal;
+    Side CandidateSide = Side::Undecided;
+    float GrabAngle = 0;  ///< the rotator's angle with the finger at `GrabPoint`
+    bool IsUnlocked = true;
+    bool OnAxis = false;
+    std::array<std::array<engine::Vector3, 2>, 4> DebugLines{};
+
+    /// For a line that misses the sphere, both are the sphere's point nearest to it.
+    static Crossings RaySphere(const engine::Ray& line, const engine::Vector3& centre, float radius);
+
+    void BeginDrag(const engine::Vector3& screenPoint) override;
+    void Drag(const engine::Vector3& screenPoint, const engine::Vector3& screenDelta) override;
+    void CancelDrag() override;
+    bool get_ShowsTouchIndicator() const override;
+    engine::Vector3 GetTouchWorldPoint(const TouchRecord& touch) const override;
+
+    void Update() override;
+    void OnDrawGizmos() override;
+
+private:
+    struct GrabPlane {
+        engine::Vector3 normal;
+        engine::Vector3 point;
+    };
+
+    engine::Vector3 RotatorPosition() const;
+    /// The centre of the circle that `GrabPoint` runs on.
+    engine::Vector3 AxisPoint() const;
+    GrabPlane ChooseGrabPlane(const engine::Ray& ray) const;
+    engine::Vector3 GripPoint(const engine::Ray& ray) const;
+    void SetGrabPoint(const engine::Vector3& point);
+    float AngleCorrection(const engine::Ray& ray, const engine::Plane& plane) const;
+
+    void UpdateLock();
+    void DragTo(const engine::Vector3& screenPoint);
+    engine::Vector3 AimPoint(const engine::Ray& ray, const engine::Vector3& finger);
+    void DragOnAxis(const engine::Vector3& screenPoint);
+    void TurnToward(const engine::Vector3& point);
+    void ApplyAngle(float angle);
+};
+
+}  // namespace game
