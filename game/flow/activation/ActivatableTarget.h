@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/mechanisms/touch/TouchTarget.h"
+
+namespace game {
+
+/// Something that a tap sets off. It takes touches only while `CanActivate` says so, and acts when the finger lifts.
+class ActivatableTarget : public TouchTarget {
+public:
+    static void Describe(engine::TypeBuilder<ActivatableTarget>& type);
+
+    ActivatableTarget();
+
+    virtual bool CanActivate() const = 0;
+    /// An override calls this first.
+    virtual void Activate(const TouchRecord& touch);
+    virtual void OnActivatedFirst() {}
+    virtual void OnActivatedSecond() {}
+
+    bool CanAcceptTouch(const TouchRecord& touch) override;
+    void OnTouchEnded(const TouchRecord& touch) override;
+};
+
+}  // namespace game
