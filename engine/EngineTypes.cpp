@@ -1,4 +1,8 @@
 #include "engine/Scripting.h"
+#include "engine/animation/Animation.h"
+#include "engine/input/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/types/TypeRegistry.h"
 
 namespace engine {
@@ -20,6 +24,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
     types.Add<Transform>();
     types.Add<Behaviour>();
+    types.Add<Camera>();
+    types.Add<Animation>();
+    types.Add<BoxCollider>();
+    types.Add<SphereCollider>();
+    types.Add<Rigidbody>();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
@@ -13,6 +14,11 @@ namespace engine {
 
 /// The curves that move one property of one object.
 struct AnimationTrack {
+    static constexpr std::string_view kPosition = "position";
+    static constexpr std::string_view kRotation = "rotation";
+    static constexpr std::string_view kScale = "scale";
+    static constexpr std::string_view kActive = "active";
+
     std::string path;      ///< below the animated object; empty for that object
     std::string property;  ///< "position", "Bobbing.Period", "material._Glow" ...
     bool isScalar = true;

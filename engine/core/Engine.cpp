@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/storage/Preferences.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "engine/scene/SceneGraph.h"
@@ -49,19 +52,19 @@ void Engine::Step(double realSeconds) {
     clock.Advance(realSeconds);
     scheduler.DeliverMessages();
 
-    // (input is read here)
+    Slot<InputState>().BeginFrame();
 
     scene.RunPendingStarts();
     while (clock.TakeFixedStep()) {
         scene.RunPhase(Callback::FixedUpdate);
-        // (physics steps here)
+        PhysicsWorld::Get().Step(Clock::kFixedStep);
     }
 
     scene.RunPhase(Callback::Update);
     scheduler.RunDelayedCalls();
     scheduler.ResumeCoroutines();
 
-    // (animation runs here)
+    Animation::AdvanceAll(Time::Delta());
 
     // (particles run here)
 

@@ -8,11 +8,11 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/content/Project.h"
 
 namespace engine {
 
 class RenderTexture;
-class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -39,7 +39,7 @@ public:
     float Depth = 0;  ///< lower ones draw first
     CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;
     Color BackgroundColor;
-    int CullingMask = ~0;              ///< a bit for each layer that it draws
+    LayerMask CullingMask;  ///< the layers that it draws
     Ref<RenderTexture> TargetTexture;  ///< drawn to in place of the screen
 
     int PixelWidth() const;
@@ -62,11 +62,6 @@ public:
     /// It starts on the near clip plane.
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ScreenPointToRay(Vector3 screen) const { return ScreenPointToRay(screen.XY()); }
-
-    /// Draws now, enabled or not.
-    void Render();
-    /// The same, with one shader in place of the materials' own.
-    void RenderWithShader(Ref<Shader> shader, std::string_view replacementTag);
 
     void Awake() override;
 

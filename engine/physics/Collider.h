@@ -35,11 +35,16 @@ public:
     /// The nearest body at or above its object; null when there is none.
     Ref<Rigidbody> AttachedRigidbody() const;
     /// Casts against this collider alone. A ray that starts inside does not hit.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::kInfinity) const;
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::kInfinity);
 
     virtual Shape WorldShape() const = 0;
 
     void Awake() override;
+
+private:
+    friend class PhysicsWorld;
+
+    std::size_t proxyIndex_ = 0;  ///< its place in the last step's list, if it was in it
 };
 
 /// A box that turns and scales with its object.
