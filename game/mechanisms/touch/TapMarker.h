@@ -17,7 +17,7 @@ class TapMarker : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<TapMarker>& type);
 
-    static constexpr std::string_view kSoundEvent = "Player/Tap";
+    static constexpr std::string_view kSoundEvent = "Tap.Marker";
 
     engine::Ref<engine::ParticleSystem> SurfaceEffect;
     engine::Ref<engine::ParticleSystem> ScreenEffect;

@@ -13,7 +13,7 @@ namespace game {
 
 class NavBrushComponent;
 class NavManager;
-class NavPathRequest;
+struct NavPathRequest;
 class PlayerCharacter;
 class TapMarker;
 

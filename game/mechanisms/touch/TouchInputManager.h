@@ -32,8 +32,6 @@ public:
     static constexpr int MouseFingerId = 100;
     /// The layer of the colliders that take touches or hide what does.
     static constexpr std::string_view kPickLayerName = "Default";
-    /// The object that is searched for a hit tester when `HitTester` is not set.
-    static constexpr std::string_view kHitTesterObjectName = "UICamera";
 
     engine::Ref<CameraController> FallbackTarget;  ///< default: the one on this object
     float DragThreshold = 32;                      ///< pixels; becomes one world unit when `HitTester` is not set

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class NavPathRequest;
+struct NavPathRequest;
 
 /// The lamplighter: the walker that follows the paths which `TapToWalk` finds. It takes a new path only between steps,
 /// and checks each step again before making it, since the level may have moved since the search.
@@ -20,7 +20,7 @@ public:
     using BrushList = std::vector<engine::Ref<NavBrushComponent>>;
 
     /// The footsteps' event is told for how many seconds the player has been on the move.
-    static constexpr std::string_view kMovementEvent = "Player/Footstep";
+    static constexpr std::string_view kMovementEvent = "Player.Step";
     static constexpr std::string_view kMovementParameter = "MoveTime";
 
     PlayerCharacter();

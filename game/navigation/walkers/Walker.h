@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "game/navigation/brushes/LinkFlags.h"
 #include "game/navigation/walkers/WalkerState.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ public:
     std::string IdleSuffix;          ///< chooses a set of clips
     WalkerClipRequest ClipRequest;
     bool AllowsTransferSteps = false;
-    int ConnectionMask = 17;  ///< the link flags that it needs: usable, and open to walkers
+    LinkFlags ConnectionMask = kPlayerMask;  ///< what a link must carry for this walker to use it
     float DisplayDepthOffset = 0.1f;
     int ConnectedFrame = 0;
     bool ConnectedCache = false;
