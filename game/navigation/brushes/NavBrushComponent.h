@@ -45,9 +45,6 @@ public:
     engine::Vector3 LastPosition;
     engine::Quaternion LastRotation{0, 0, 0, 0};  ///< equal to no rotation, so the first projection always runs
 
-    /// The gizmo colour of a point type.
-    static engine::Color ColorOfType(int pointType);
-
     const std::vector<engine::Ref<NavConnectionPoint>>& get_Points() const { return Points; }
     bool get_Reachable() const { return Reachable; }
     void set_Reachable(bool reachable) { Reachable = reachable; }
@@ -80,7 +77,6 @@ public:
     template <class Visit>
     void ForEachLink(Visit&& visit) const {
         for (const auto& point : Points) {
-            if (!point) continue;
             for (const auto& link : point->Connections) visit(*point, *link);
         }
     }
@@ -88,6 +84,8 @@ public:
     void Start() override { EnsureReady(); }
     void OnDrawGizmos() override;
     void OnDrawGizmosSelected();
+    /// The colour that stands for a point type, faint while the brush is switched off.
+    engine::Color GizmoColor(int pointType) const;
 
 private:
     struct Exit {
@@ -95,6 +93,7 @@ private:
         NavConnection* link = nullptr;
     };
 
+    engine::Vector3 AnchorPosition() const;
     Exit FindExit(engine::Ref<NavBrushComponent> towards) const;
     void ProjectPoint(NavConnectionPoint& point, const engine::Vector3& centre) const;
     void DrawLinkedObject() const;

@@ -44,7 +44,10 @@ public:
     engine::Vector3 get_WorldPosition() const;
     /// Null when there is none.
     NavConnection* FindConnectionTo(engine::Ref<NavConnectionPoint> point) const;
-    /// The brush that one of this point's links leads to; null when its far end has been destroyed.
+    // Where one of this point's links leads; null when its far end has been destroyed.
+    engine::Ref<NavConnectionPoint> PointAcross(const NavConnection& link) const {
+        return link.Ends[link.Ends[0] == this ? 1 : 0];
+    }
     engine::Ref<NavBrushComponent> BrushAcross(const NavConnection& link) const;
 
     void OnDrawGizmos() override;

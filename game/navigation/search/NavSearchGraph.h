@@ -86,7 +86,6 @@ private:
     void Discover(NavSearchNode& node, NavSearchNode* parent);
     void Enqueue(const NavSearchNode& node);
     NavSearchNode* PopCheapest();
-    void Close(NavSearchNode& node);
     std::span<const NavSearchEdge> ExitsOf(const NavSearchNode& node) const;
     bool CanFollow(const NavSearchEdge& edge) const;
     void UpdateCosts(NavSearchNode& node, NavSearchNode& parent, float stepLength);
