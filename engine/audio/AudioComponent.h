@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioManager;
+
 /// A sound, or a group of the sounds below it. `Volume`, `Pitch` and `Mute` reach down the hierarchy.
 class AudioComponent final : public Behaviour {
 public:
@@ -36,6 +38,8 @@ public:
     const std::vector<AudioLayer>& EffectiveLayers() const;
 
 private:
+    Ref<AudioComponent> FindGroup(const AudioManager& manager) const;
+
     mutable Ref<AudioComponent> group_;
 };
 

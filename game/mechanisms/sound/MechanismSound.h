@@ -90,7 +90,8 @@ private:
     void UpdateStepTicks(const Report& report);
     void UpdateGridTicks(const Report& report);
     void UpdateSpeed(const Report& report);
-    void PostNotes(int index);
+    void PostNotes(int step);
+    void PostNote(const std::string& event, const std::string& table, int step);
 };
 
 }  // namespace game

@@ -20,9 +20,9 @@ public:
 
     std::string MainEvent;    ///< the music
     std::string WalkerEvent;  ///< the sound that only the nearest walker makes
-    std::string SecondaryEvent = "Ambience.Wind";
-    std::string LoopEventA = "Ambience.Machinery";
-    std::string LoopEventB = "Ambience.Stream";
+    std::string SecondaryEvent = "WindLoop";
+    std::string LoopEventA = "MachineryLoop";
+    std::string LoopEventB = "StreamLoop";
 
     std::vector<engine::Ref<NpcWalker>> Walkers;
     bool MusicStarted = false;

@@ -16,13 +16,13 @@ struct NoteTable {
     std::vector<int> Values;
 };
 
-/// Holds the note tables, and gives each note below `NoteRoot` its event: "Note.Group.7" for a group's child "07".
+/// Holds the note tables, and gives each note below `NoteRoot` its event: "NoteBell_7" for "Bell/07".
 class NoteTableRegistry : public engine::Behaviour {
 public:
     static constexpr std::string_view kObjectName = "NoteTables";
 
     static void Describe(engine::TypeBuilder<NoteTableRegistry>& type);
-    /// The event that plays one note of an instrument such as "Note.Bell".
+    /// The event that plays one note of an instrument such as "NoteBell".
     static std::string NoteEvent(std::string_view instrument, int note);
     /// These throw for an unknown table, or an index outside it.
     static int GetTableLength(std::string_view name);

@@ -12,7 +12,7 @@ class NumberedSoundEvent : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<NumberedSoundEvent>& type);
 
-    std::string Prefix;  ///< the instrument, such as "Note.Bell"
+    std::string Prefix;  ///< the instrument, such as "NoteBell"
     std::vector<int> Numbers;
     int Index = 0;
 

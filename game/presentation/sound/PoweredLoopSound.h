@@ -12,7 +12,7 @@ class MaterialInstance;
 /// A link in a chain that powers up and down like a circuit. Its level drives a hum and the glow of materials.
 class PoweredLoopSound : public engine::Behaviour {
 public:
-    static constexpr std::string_view LoopEvent = "Power.Hum";
+    static constexpr std::string_view LoopEvent = "PowerHum";
 
     static void Describe(engine::TypeBuilder<PoweredLoopSound>& type);
 
