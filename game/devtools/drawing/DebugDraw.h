@@ -44,6 +44,7 @@ public:
 private:
     engine::Ref<engine::LineRenderer> BorrowLine();
     engine::Ref<engine::GameObject> CreatePooledLine();
+    void ExpireGizmos();
 
     int lastGizmoFrame_ = 0;
 };

@@ -19,8 +19,6 @@ struct NoteTable {
 /// Holds the note tables, and gives each note below `NoteRoot` its event: "NoteBell_7" for "Bell/07".
 class NoteTableRegistry : public engine::Behaviour {
 public:
-    static constexpr std::string_view kObjectName = "NoteTables";
-
     static void Describe(engine::TypeBuilder<NoteTableRegistry>& type);
     /// The event that plays one note of an instrument such as "NoteBell".
     static std::string NoteEvent(std::string_view instrument, int note);
