@@ -4,6 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/types/TypeRegistry.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioEventManager.h"
+#include "engine/audio/AudioComponent.h"
 
 namespace engine {
 
@@ -29,6 +32,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<BoxCollider>();
     types.Add<SphereCollider>();
     types.Add<Rigidbody>();
+    types.Add<AudioManager>();
+    types.Add<AudioListener>();
+    types.Add<AudioEventManager>();
+    types.Add<AudioEventListener>();
+    types.Add<AudioComponent>();
 }
 
 }  // namespace engine

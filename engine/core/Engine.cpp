@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioPlayback.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GUIContext.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/storage/Preferences.h"
@@ -68,13 +70,12 @@ void Engine::Step(double realSeconds) {
 
     // (particles run here)
 
-    // (audio runs here)
-
     scene.RunPhase(Callback::LateUpdate);
 
     // (cameras draw here, then scene.RunPhase(Callback::OnDrawGizmos) in debug runs)
 
-    // (the GUI runs here, through scene.RunPhase(Callback::OnGUI))
+    GUIContext::Get().RunFrame();
+    AudioPlayback::Get().Update();
 
     scheduler.ResumeAtEndOfFrame();
     scene.FinishDestruction();

@@ -7,14 +7,22 @@ namespace {
 
 InputState& State() { return Slot<InputState>(); }
 
+const ButtonStates& Buttons() {
+    static const ButtonStates none;
+    return State().IsCapturedByGUI() ? none : State().MouseButtons();
+}
+
 }  // namespace
 
-const std::vector<Touch>& Touches() { return State().Touches(); }
+const std::vector<Touch>& Touches() {
+    static const std::vector<Touch> none;
+    return State().IsCapturedByGUI() ? none : State().Touches();
+}
 
 Vector2 MousePosition() { return State().MousePosition(); }
-bool GetMouseButton(MouseButton button) { return State().MouseButtons().IsHeld(static_cast<int>(button)); }
-bool GetMouseButtonDown(MouseButton button) { return State().MouseButtons().WentDown(static_cast<int>(button)); }
-bool GetMouseButtonUp(MouseButton button) { return State().MouseButtons().WentUp(static_cast<int>(button)); }
+bool GetMouseButton(MouseButton button) { return Buttons().IsHeld(static_cast<int>(button)); }
+bool GetMouseButtonDown(MouseButton button) { return Buttons().WentDown(static_cast<int>(button)); }
+bool GetMouseButtonUp(MouseButton button) { return Buttons().WentUp(static_cast<int>(button)); }
 
 bool GetKey(KeyCode key) { return State().Keys().IsHeld(static_cast<int>(key)); }
 bool GetKeyDown(KeyCode key) { return State().Keys().WentDown(static_cast<int>(key)); }

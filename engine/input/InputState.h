@@ -52,6 +52,10 @@ public:
     const ButtonStates& MouseButtons() const { return mouseButtons_; }
     const ButtonStates& Keys() const { return keys_; }
 
+    /// While a modal panel has captured them, `Input` shows the game no fingers and no mouse buttons.
+    bool IsCapturedByGUI() const { return capturedByGUI_; }
+    void SetCapturedByGUI(bool captured) { capturedByGUI_ = captured; }
+
 private:
     bool MustWait(const InputEvent& event);
     void Apply(const InputEvent& event);
@@ -65,6 +69,7 @@ private:
     Vector2 mousePosition_;
     ButtonStates mouseButtons_;
     ButtonStates keys_;
+    bool capturedByGUI_ = false;
 };
 
 }  // namespace engine
