@@ -12,6 +12,7 @@ constexpr int kAwakeDoorPairing = 100;   ///< PathConnectorBinder
 // replays checkpoints on components that have all started; scripts find the player placed.
 constexpr int kStartFirst = -200;  ///< TapToWalk, OrthoSizeFitter, LocalizationLoader
 constexpr int kStartNavigation = -100;
+constexpr int kStartDoubles = 50;  ///< CloneAnimator, which copies the mesh that the player's strip makes
 constexpr int kStartLayout = 100;
 constexpr int kStartDoors = 200;
 constexpr int kStartActivators = 300;
@@ -21,5 +22,8 @@ constexpr int kStartSequences = 500;  ///< the components that run a sequence at
 // Update: a relink sees this frame's couplings and followers.
 constexpr int kUpdateTouches = -100;
 constexpr int kUpdateNavigation = 100;
+
+// LateUpdate: the player's doubles copy this frame's pose.
+constexpr int kLateUpdateDoubles = 100;
 
 }  // namespace game::PhaseOrder

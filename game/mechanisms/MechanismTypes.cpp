@@ -3,6 +3,7 @@
 #include "game/GameTypes.h"
 #include "game/mechanisms/sound/MechanismSound.h"
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
+#include "game/mechanisms/targets/TapEffectSpawner.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Sound
     types.Add<MechanismSound>();
     types.Add<MechanismSoundPresets>();
+
+    // Touch targets
+    types.Add<TapEffect>();
+    types.Add<TapEffectSpawner>();
 }
 
 }  // namespace game

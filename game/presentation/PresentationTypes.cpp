@@ -1,7 +1,18 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/presentation/animation/AnimationPlayer.h"
+#include "game/presentation/animation/AnimationToggler.h"
 #include "game/presentation/animation/RealtimeAnimationPlayer.h"
+#include "game/presentation/animation/ScriptedPlacement.h"
+#include "game/presentation/animation/ScriptedSequenceController.h"
+#include "game/presentation/props/AnimatedProp.h"
+#include "game/presentation/props/IdleJitter.h"
+#include "game/presentation/props/PropSetters.h"
+#include "game/presentation/props/RandomIdleAnimation.h"
+#include "game/presentation/props/RandomWobble.h"
+#include "game/presentation/props/SimpleMotions.h"
+#include "game/presentation/props/TwoPointLine.h"
 #include "game/presentation/sound/AnimationSoundGroup.h"
 #include "game/presentation/sound/AudioManagerBootstrap.h"
 #include "game/presentation/sound/LevelAudioController.h"
@@ -20,6 +31,10 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Components, by topic.
 
     // Animation
+    types.Add<AnimationPlayer>();
+    types.Add<AnimationToggler>();
+    types.Add<ScriptedPlacement>();
+    types.Add<ScriptedSequenceController>();
     types.Add<RealtimeAnimationPlayer>();
 
     // Sound
@@ -37,6 +52,21 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<SoundEventRelay>();
     types.Add<AudioSwitchEmitter>();
     types.Add<LevelSoundStopper>();
+
+    // Props
+    types.Add<AnimatedProp>();
+    types.Add<IdleJitter>();
+    types.Add<RandomIdleAnimation>();
+    types.Add<RandomWobble>();
+    types.Add<TwoPointLine>();
+    types.Add<Bobbing>();
+    types.Add<ConstantRotation>();
+    types.Add<PeriodicOffset>();
+    types.Add<RandomBillboard>();
+    types.Add<EmptyMarker>();
+    types.Add<EulerAnglesPreset>();
+    types.Add<LayerSetter>();
+    types.Add<UISpriteRefresher>();
 }
 
 }  // namespace game

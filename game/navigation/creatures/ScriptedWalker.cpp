@@ -5,6 +5,7 @@
 #include "engine/graphics/Gizmos.h"
 #include "game/flow/markers/SceneAnchor.h"
 #include "game/mechanisms/movers/Easing.h"
+#include "game/navigation/npcs/NpcWalker.h"
 #include "game/navigation/walkers/WalkerClips.h"
 
 namespace game {
@@ -56,7 +57,8 @@ void ScriptedWalker::Start() {
     From = GetTransform().Position();
     To = From + GetTransform().Forward();
     Animation->GetState(kWalkClip)->WrapMode = WrapMode::Loop;
-    for (std::string_view clip : {WalkerClips::kStand, WalkerClips::kTransferUp, WalkerClips::kTransferDown, ONESHOT}) {
+    for (std::string_view clip :
+         {WalkerClips::kStand, WalkerClips::kTransferUp, WalkerClips::kTransferDown, NpcWalker::kOneShotClip}) {
         Animation->GetState(clip)->WrapMode = WrapMode::Once;
     }
     AppliedState = ScriptedWalkerState::None;
@@ -116,7 +118,8 @@ void ScriptedWalker::UpdateTurn() {
     if (!TurnTarget) return;
     const Vector3 forward = GetTransform().Forward();
     const Vector3 toTarget = (TurnTarget->Position() - GetTransform().Position()).Normalized();
-    const bool canTurn = Vector3::Dot(forward, toTarget) > 1 - MaxTurnAngle / 180 && Vector3::Dot(Body->Forward(), forward) > kMinBodyAlignment;
+    const bool canTurn = Vector3::Dot(forward, toTarget) > 1 - MaxTurnAngle / 180 &&
+                         Vector3::Dot(Body->Forward(), forward) > kMinBodyAlignment;
     const Quaternion wanted = canTurn ? Quaternion::LookRotation(toTarget, Body->Up()) : Body->Rotation();
     Body->SetRotation(Quaternion::Lerp(LastBodyRotation, wanted, TurnSmoothing));
 }
@@ -147,7 +150,7 @@ bool ScriptedWalker::PlayTransfer(std::string_view clip) {
 }
 
 void ScriptedWalker::UpdateOneShot() {
-    if (Enter()) Animation->Play(ONESHOT);
+    if (Enter()) Animation->Play(NpcWalker::kOneShotClip);
     Animation->Sample();
 }
 
