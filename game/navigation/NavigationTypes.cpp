@@ -1,6 +1,12 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/navigation/NavManager.h"
+#include "game/navigation/brushes/NavBarriers.h"
+#include "game/navigation/brushes/NavBrushComponent.h"
+#include "game/navigation/brushes/NavDisableBox.h"
+#include "game/navigation/connectors/PathConnector.h"
+#include "game/navigation/connectors/PlayerNodeMarker.h"
 #include "game/navigation/creatures/AmbientWanderer.h"
 #include "game/navigation/creatures/FlyingFollower.h"
 #include "game/navigation/creatures/LookAtPlayer.h"
@@ -11,8 +17,18 @@
 
 namespace game {
 
-void RegisterNavigationTypes([[maybe_unused]] engine::TypeRegistry& types) {
+void RegisterNavigationTypes(engine::TypeRegistry& types) {
     // Components, by topic.
+    types.Add<NavManager>();
+    types.Add<NavBrushComponent>();
+    types.Add<NavConnectionPoint>();
+    types.Add<NavBlocker>();
+    types.Add<NavGroup>();
+    types.Add<NavDisableBox>();
+
+    types.Add<PathConnector>();
+    types.Add<PathConnectorBinder>();
+    types.Add<PlayerNodeMarker>();
 
     // Creatures
     types.Add<AmbientWanderer>();
