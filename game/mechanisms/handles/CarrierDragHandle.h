@@ -21,12 +21,12 @@ public:
     void ReleaseCarrier();
 
     engine::Ref<engine::GameObject> GetMovingObject() const override { return GetGameObject(); }
-    bool get_OverridesScreenTargets() const override { return true; }
+    bool get_OverridesScreenTargets() override { return true; }
     void BeginDrag(const engine::Vector3& screenPoint) override;
     void Drag(const engine::Vector3& screenPoint, const engine::Vector3& screenDelta) override;
     void EndDrag() override;
-    void OnTouchEnded(TouchRecord& touch) override;
-    void OnTouchCancelled(TouchRecord& touch) override;
+    void OnTouchEnded(const TouchRecord& touch) override;
+    void OnTouchCancelled(const TouchRecord& touch) override;
 
     void Update() override;
 };

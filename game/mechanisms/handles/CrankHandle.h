@@ -10,11 +10,11 @@ namespace game {
 /// A grip that the finger leads round its rotator's axis, in three dimensions.
 class CrankHandle : public RotatorHandle {
 public:
-    static constexpr const char* kLockEvent = "Crank.Lock";
-    static constexpr const char* kUnlockEvent = "Crank.Unlock";
+    static constexpr const char* kLockEvent = "CrankLock";
+    static constexpr const char* kUnlockEvent = "CrankUnlock";
 
     /// Of the two places where the line of sight crosses the grip's circle, the one that the finger is taken to mean.
-    enum class Side { Undecided = -1, Near = 1, Far = 2 };
+    enum class Side { Undecided = -1, Far = 1, Near = 2 };
 
     /// Where a line enters and leaves a sphere.
     struct Crossings {
@@ -42,8 +42,8 @@ public:
     void BeginDrag(const engine::Vector3& screenPoint) override;
     void Drag(const engine::Vector3& screenPoint, const engine::Vector3& screenDelta) override;
     void CancelDrag() override;
-    bool get_ShowsTouchIndicator() const override;
-    engine::Vector3 GetTouchWorldPoint(const TouchRecord& touch) const override;
+    bool get_ShowsTouchIndicator() override;
+    engine::Vector3 GetTouchWorldPoint(const TouchRecord& touch) override;
 
     void Update() override;
     void OnDrawGizmos() override;

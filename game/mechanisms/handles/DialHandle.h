@@ -28,7 +28,7 @@ public:
     bool CanInteract() const;
     engine::Vector3 GetPivot() const;
 
-    bool get_OverridesScreenTargets() const override { return true; }
+    bool get_OverridesScreenTargets() override { return true; }
     void BeginDrag(const engine::Vector3& screenPoint) override;
     void Drag(const engine::Vector3& screenPoint, const engine::Vector3& screenDelta) override;
     void EndDrag() override;

@@ -13,15 +13,13 @@ class MaterialInstance;
 /// What a finger holds to move part of the level: free, held, then settling. Screen points are in pixels, with z 0.
 class DragHandle : public TouchTarget {
 public:
-    static constexpr const char* kDefaultGlowProperty = "_Glow";
-
     static void Describe(engine::TypeBuilder<DragHandle>& type);
 
     DragHandle();
 
     engine::Ref<MaterialInstance> GlowTarget;
     std::vector<engine::Ref<MaterialInstance>> GlowTargets;
-    std::string GlowProperty;
+    std::string GlowProperty;  ///< default: `EffectAmountProperty`
 
     bool IsSettling = false;
     bool IsHeld = false;
@@ -44,11 +42,11 @@ public:
     /// One frame of the fade.
     void GlowFadeOut();
 
-    bool get_ShowsTouchIndicator() const override;
-    void OnTouchBegan(TouchRecord& touch) override;
-    void OnTouchMoved(TouchRecord& touch) override;
-    void OnTouchEnded(TouchRecord& touch) override;
-    void OnTouchCancelled(TouchRecord& touch) override;
+    bool get_ShowsTouchIndicator() override;
+    void OnTouchBegan(const TouchRecord& touch) override;
+    void OnTouchMoved(const TouchRecord& touch) override;
+    void OnTouchEnded(const TouchRecord& touch) override;
+    void OnTouchCancelled(const TouchRecord& touch) override;
 
 protected:
     /// False for a handle that leaves the opening of the move report to its mechanism.

@@ -26,13 +26,12 @@ public:
     bool FadingIn = false;
     bool FadingOut = false;
 
-    void FadeIn() { StartFade(true); }
-    void FadeOut() { StartFade(false); }
+    void FadeIn();
+    void FadeOut();
 
     void Update() override;
 
 private:
-    void StartFade(bool in);
     engine::Routine Fade(bool in);
 };
 
