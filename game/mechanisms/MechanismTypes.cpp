@@ -38,6 +38,11 @@
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
 #include "game/mechanisms/targets/TapEffectSpawner.h"
 #include "game/mechanisms/targets/ViewTag.h"
+#include "game/mechanisms/touch/TapMarker.h"
+#include "game/mechanisms/touch/TapToWalk.h"
+#include "game/mechanisms/touch/TouchInputManager.h"
+#include "game/mechanisms/touch/TouchTarget.h"
+#include "game/mechanisms/touch/WalkTargetPoint.h"
 
 namespace game {
 
@@ -113,6 +118,13 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<TapEffect>();
     types.Add<TapEffectSpawner>();
     types.Add<ViewTag>();
+
+    // Touch input
+    types.Add<TouchInputManager>();
+    types.Add<TouchTarget>();
+    types.Add<TapToWalk>();
+    types.Add<TapMarker>();
+    types.Add<WalkTargetPoint>();
 }
 
 }  // namespace game

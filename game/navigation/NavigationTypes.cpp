@@ -14,6 +14,9 @@
 #include "game/navigation/creatures/RigidbodyWatcher.h"
 #include "game/navigation/creatures/ScriptedWalker.h"
 #include "game/navigation/creatures/WanderArea.h"
+#include "game/navigation/walkers/CharacterMeshStrip.h"
+#include "game/navigation/walkers/PlayerCharacter.h"
+#include "game/navigation/walkers/Walker.h"
 
 namespace game {
 
@@ -39,6 +42,11 @@ void RegisterNavigationTypes(engine::TypeRegistry& types) {
     types.Add<ScriptedWalker>();
     types.Add<WanderArea>();
     types.Add<WanderAreaPlane>();
+
+    // Walkers
+    types.Add<PlayerCharacter>();
+    types.Add<Walker>();
+    types.Add<CharacterMeshStrip>();
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 #include "game/presentation/animation/RealtimeAnimationPlayer.h"
 #include "game/presentation/animation/ScriptedPlacement.h"
 #include "game/presentation/animation/ScriptedSequenceController.h"
+#include "game/presentation/camera/CameraController.h"
+#include "game/presentation/camera/CameraFocusPoint.h"
+#include "game/presentation/camera/CameraFramingBox.h"
 #include "game/presentation/props/AnimatedProp.h"
 #include "game/presentation/props/IdleJitter.h"
 #include "game/presentation/props/PropSetters.h"
@@ -67,6 +70,12 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<EulerAnglesPreset>();
     types.Add<LayerSetter>();
     types.Add<UISpriteRefresher>();
+
+    // Camera
+    types.Add<CameraController>();
+    types.Add<CameraFramingBox>();
+    types.Add<CameraFocusPoint>();
+    types.Add<FocusAreaMarker>();
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class TapMarker : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<TapMarker>& type);
 
-    static constexpr std::string_view kSoundEvent = "Tap.Marker";
+    static constexpr std::string_view kSoundEvent = "TapMarker";
 
     engine::Ref<engine::ParticleSystem> SurfaceEffect;
     engine::Ref<engine::ParticleSystem> ScreenEffect;

@@ -94,9 +94,9 @@ private:
     SharedTouch CreateRecord(int fingerId, engine::Vector2 position);
     void HandleTouchBegan(TouchRecord& touch);
     void HandleTouchMoved(const TouchRecord& touch);
-    void HandleTouchEnded(const SharedTouch& touch);
-    void CancelTouch(const SharedTouch& touch);
-    void Retire(const SharedTouch& touch, void (TouchTarget::*farewell)(const TouchRecord&));
+    void HandleTouchEnded(SharedTouch touch);
+    void CancelTouch(SharedTouch touch);
+    void Retire(SharedTouch touch, void (TouchTarget::*farewell)(const TouchRecord&));
     void PromoteToDrag(TouchRecord& touch);
     void RecordForReplay(const TouchRecord& touch);
 

@@ -11,6 +11,7 @@ class MeshFilter;
 
 namespace game {
 
+class NavBrushComponent;
 class Walker;
 
 /// The square of light or shadow under a walker, on a child of it. It is a strip of rows so that it can bend where a
@@ -33,10 +34,10 @@ public:
     void Start() override;
 
 private:
-    float RowZ(int row) const;
-    void Bend(const Walker& walker);
+    void BuildMesh();
+    void Bend(NavBrushComponent& from, NavBrushComponent& to);
     void ComputeRowNormals();
-    void TurnAlongStep(Walker& walker);
+    void TurnAlongStep(const NavBrushComponent& to);
     bool FadeRows(float weight, const engine::Vector3& viewDirection);
 
     engine::Ref<Walker> walker_;

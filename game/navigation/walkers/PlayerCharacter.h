@@ -20,7 +20,7 @@ public:
     using BrushList = std::vector<engine::Ref<NavBrushComponent>>;
 
     /// The footsteps' event is told for how many seconds the player has been on the move.
-    static constexpr std::string_view kMovementEvent = "Player.Step";
+    static constexpr std::string_view kMovementEvent = "PlayerStep";
     static constexpr std::string_view kMovementParameter = "MoveTime";
 
     PlayerCharacter();
@@ -34,7 +34,7 @@ public:
     std::vector<engine::Ref<Walker>> AllWalkers;
     bool VariantA = false;  ///< weary: the spring has nearly run down
     float VariantAStepsPerSecond = 2;
-    bool VariantB = false;     ///< wary: the lantern is held high
+    bool VariantB = false;     ///< the lantern is held aloft
     float HeadMaxAngle = 135;  ///< degrees
     float HeadBlend = 0.2f;    ///< per frame
     bool HideHeadAttachment = false;
@@ -120,14 +120,22 @@ protected:
     bool MindsGuardedMechanisms() const override { return true; }
 
 private:
+    struct Gaze {
+        engine::Vector3 point;
+        float lag = 1;  ///< 0: the head turns at once
+    };
+
     // PlayerCharacter.cpp
-    void StandOnBrushBelow();
+    void StandOnBrushAt(const engine::Vector3& levelPoint);
     void DebugClickToPlace();
     bool TakePendingPath(bool dropFirst);
+    void StartPath(const BrushList& path, bool dropFirst);
+    void ClearPath();
     void SkipCollapsedBrushes();
     void StepOrStand(engine::Ref<NavBrushComponent> from, engine::Ref<NavBrushComponent> to);
     void WalkThroughPartner(const NavBrushComponent& brush);
     void RelinkIfUnreachable();
+    bool IsOtherLiveWalker(engine::Ref<Walker> walker) const;
     bool FindRideTarget();
     bool IsInTheWay(const Walker& other) const;
     void BeginRide();
@@ -139,7 +147,10 @@ private:
     void ChooseAnimationSet();
     void ChooseState();
     bool ReactToWalkerInFront();
+    bool HasLookTarget() const { return HeadLookEnabled && LookTarget; }
+    Gaze ChooseGaze() const;
     void UpdateHeadLook();
+    void PlaceHeadAttachment();
     void UpdateMovementSound();
 };
 

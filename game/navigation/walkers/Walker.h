@@ -10,6 +10,7 @@
 namespace engine {
 class Animation;
 class AnimationState;
+enum class PlayMode;
 }  // namespace engine
 
 namespace game {
@@ -158,6 +159,9 @@ protected:
     std::string_view SuffixedClip(std::string_view prefix);
     /// Turns towards the side by which a door's brush joins the level.
     void FaceOutOfPortal(const NavBrushComponent& brush);
+    void PlaceOnCurrentBrush();
+    /// The same, at the depth of the brush's linked object where that is in use.
+    void PlaceAtLinkedDepth();
 
 private:
     // Walker.cpp
@@ -167,6 +171,12 @@ private:
     float RiseToBrush(const NavConnectionPoint& point) const;
     bool IsBoardingGuardedMechanism() const;
     void SetRenderersEnabled(bool enabled);
+
+    // WalkerPlacement.cpp
+    engine::Vector3 GetKind1StepPosition();
+    engine::Vector3 GetLadderFootPosition() const;
+    void Face(engine::Vector3 direction);
+    void TurnWithStep() { GetTransform().SetRotation(GetStepRotation(StepProgress)); }
 
     // WalkerHandlers.cpp
     void UpdateOntoKind2A();
@@ -184,22 +194,23 @@ private:
     void UpdateTransferA();
     void UpdateTransferB();
 
+    void FinishStepAlongLadder(engine::AnimationState& clip);
+    void TurnTowards(engine::Vector3 wanted, engine::Vector3 nudge);
     void StepOntoStairs(std::string_view clipPrefix, ClimbDirection side);
+    bool FinishStepAlongStairs(WalkerState along, std::string_view clipPrefix);
     void StepOffStairs(std::string_view clipPrefix);
-    void StepAroundCorner(std::string_view clip);
-    engine::Vector3 GetKind1StepPosition();
     void CheckKind1Abandon(const engine::AnimationState& clip);
-    void ContinueUpOrDownLadder(engine::AnimationState& clip);
+    void StepAroundCorner(std::string_view clipName);
+    void HoldOnCurrentBrush();
 
     bool IsEnteringState() const { return State != PreviousState; }
     engine::AnimationState& ClipAtSpeed(std::string_view clip, float speed) const;
-    void PlaceOnCurrentBrush();
-    void HoldOnCurrentBrush();
-    void Face(engine::Vector3 direction);
-    void TurnTowards(engine::Vector3 wanted, engine::Vector3 nudge);
-    void TurnWithStep() { GetTransform().SetRotation(GetStepRotation(StepProgress)); }
+    engine::AnimationState& StairsClip(std::string_view prefix);
+    void StartAndSample(const engine::AnimationState& clip);
+    void RestartStep(engine::AnimationState& clip, engine::PlayMode mode);
 
     std::string suffixedClip_;
+    engine::Ref<engine::AnimationState> stairsClip_;
 };
 
 }  // namespace game

@@ -28,6 +28,11 @@ enum class WalkerState {
     PlayingClip = 20,
 };
 
+constexpr bool IsStandingState(WalkerState state) {
+    return state == WalkerState::Standing || state == WalkerState::StandingOnLadder ||
+           state == WalkerState::StandingOnStairs;
+}
+
 /// Which way the last step on stairs or a ladder went.
 enum class ClimbDirection { Down = 0, Up = 1 };
 
