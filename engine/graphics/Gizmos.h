@@ -8,7 +8,7 @@
 /// Developer's drawings over the main camera's picture, for `OnDrawGizmos`. They last for one frame.
 namespace engine::Gizmos {
 
-/// Both hold until they are set again; each component starts with white and the identity.
+/// Both hold until they are set again; each frame starts with white and the identity.
 void SetColor(Color color);
 Color GetColor();
 void SetMatrix(const Matrix4x4& matrix);
@@ -19,7 +19,7 @@ void DrawCube(const Vector3& center, const Vector3& size);
 void DrawWireCube(const Vector3& center, const Vector3& size);
 void DrawSphere(const Vector3& center, float radius);
 void DrawWireSphere(const Vector3& center, float radius);
-/// A small badge with the name's initial, in a colour that follows from the name.
+/// A small badge, in a colour that follows from the name.
 void DrawIcon(const Vector3& center, std::string_view name);
 
 }  // namespace engine::Gizmos

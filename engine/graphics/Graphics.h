@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 
@@ -21,9 +22,9 @@ void SetDeviceSource(std::function<std::unique_ptr<GraphicsDevice>()> open);
 /// For the host: draws every frame, and not only those that are read.
 void SetDrawEveryFrame(bool draw);
 
-/// Renders a camera, enabled or not, into its target texture. `replacement` stands in for the shader of every opaque
-/// material, and the others are left out.
-void Render(const Camera& camera, Ref<Shader> replacement = {});
+/// Renders a camera, enabled or not, into its target texture. `replacement` stands in for the shaders that have `tag`
+/// (all of them, when it is empty), and the others are left out.
+void Render(const Camera& camera, Ref<Shader> replacement = {}, std::string_view tag = {});
 /// For the `Render` calls that follow: a mirrored view turns every triangle over.
 void SetReverseCulling(bool reverse);
 

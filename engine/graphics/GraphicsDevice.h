@@ -10,7 +10,6 @@ namespace engine {
 class Material;
 class RenderTexture;
 class Shader;
-class Texture;
 struct Image;
 
 /// Where the draws that follow go, and from where they are seen.
@@ -30,7 +29,6 @@ struct DrawCall {
     Geometry::Section section;
     const Material* material = nullptr;
     const Shader* shader = nullptr;    ///< the material's, or one that stands in for it
-    const Texture* texture = nullptr;  ///< when set, stands in for the material's main texture
     Matrix4x4 toWorld;
     std::optional<Rect> clip;  ///< pixels from the bottom left
 };

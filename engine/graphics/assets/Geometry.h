@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/graphics/DeviceCache.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
+
+class Texture;
+
+inline constexpr Rect kWholeTexture{0, 0, 1, 1};
 
 /// Triangles as the graphics device takes them. Seen from the front, a triangle's corners run clockwise.
 struct Geometry {
@@ -36,6 +41,7 @@ struct Geometry {
 
     std::vector<int> indices;
     std::vector<Section> sections;  ///< none: all the indices are one section
+    Ref<Texture> texture;  ///< when set, stands in for the material's main texture
     mutable DeviceCache cache;
 };
 

@@ -40,6 +40,7 @@ enum class CullMode { Back, Front, Off };
 
 /// Lower queues are drawn first. From `kTransparent` on, things of one queue are drawn from far to near.
 namespace RenderQueue {
+constexpr int kBackground = 1000;  ///< up to here, only for cameras that clear the colour
 constexpr int kGeometry = 2000;
 constexpr int kTransparent = 2500;
 }  // namespace RenderQueue
@@ -61,6 +62,7 @@ public:
     std::vector<std::string> Defines;
     /// Macros that are defined only for materials that set one of the listed properties: the rest do not pay for them.
     std::map<std::string, std::vector<std::string>> Features;
+    std::vector<std::string> Tags;  ///< see `Camera::RenderWithShader`
     std::vector<ShaderValue> Properties;
     int Queue = RenderQueue::kGeometry;
     BlendMode Blend = BlendMode::Opaque;
