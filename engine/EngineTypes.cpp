@@ -1,5 +1,11 @@
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "engine/graphics/Palette.h"
+#include "engine/graphics/assets/Texture.h"
+#include "engine/graphics/renderers/LineRenderer.h"
+#include "engine/graphics/renderers/MeshRenderer.h"
+#include "engine/graphics/renderers/ParticleSystem.h"
+#include "engine/graphics/renderers/TextMesh.h"
 #include "engine/input/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,6 +34,14 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     types.Add<Behaviour>();
     types.Add<Camera>();
+    types.Add<Renderer>();
+    types.Add<MeshFilter>();
+    types.Add<MeshRenderer>();
+    types.Add<LineRenderer>();
+    types.Add<TextMesh>();
+    types.Add<ParticleSystem>();
+    types.Add<Palette>();
+    types.Add<RenderTexture>();
     types.Add<Animation>();
     types.Add<BoxCollider>();
     types.Add<SphereCollider>();

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioPlayback.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GUIContext.h"
+#include "engine/graphics/frame/Compositor.h"
+#include "engine/graphics/renderers/ParticleSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/core/storage/Preferences.h"
@@ -68,14 +70,16 @@ void Engine::Step(double realSeconds) {
 
     Animation::AdvanceAll(Time::Delta());
 
-    // (particles run here)
+    ParticleSystem::SimulateAll(Time::Delta());
 
     scene.RunPhase(Callback::LateUpdate);
 
-    // (cameras draw here, then scene.RunPhase(Callback::OnDrawGizmos) in debug runs)
+    Compositor::Get().RunCameras();
 
     GUIContext::Get().RunFrame();
     AudioPlayback::Get().Update();
+
+    Compositor::Get().FinishFrame();
 
     scheduler.ResumeAtEndOfFrame();
     scene.FinishDestruction();
