@@ -1,6 +1,7 @@
 #include "host/window/PointerMapper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"

@@ -13,7 +13,9 @@ namespace {
 
 using Kind = ShaderValue::Kind;
 
-bool HoldsNumbers(const ShaderValue* value) { return value && (value->kind == Kind::Float || value->kind == Kind::Vector); }
+bool HoldsNumbers(const ShaderValue* value) {
+    return value && (value->kind == Kind::Float || value->kind == Kind::Vector);
+}
 
 }  // namespace
 
@@ -30,15 +32,12 @@ void Material::Describe(TypeBuilder<Material>& type) {
 void Material::Read(const Node& node, ValueReader& values) {
     if (const Node* shader = node.Find("Shader")) values.ReadMember(*shader, Value::Of(*this));
     if (!shader_) node.Fail("a material needs a Shader");
-    // What a base set for its own shader may mean nothing to this one.
-    std::erase_if(values_, [&](const ShaderValue& value) { return shader_->IndexOf(value.name) < 0; });
-
     for (const Node& entry : node.AsMap()) {
         if (entry.key == "Queue") {
             queue_ = entry.AsInt();
         } else if (ShaderValue* value = Edit(entry.key)) {
             value->Read(entry, values);
-        } else if (entry.key != "Shader" && entry.key != "base") {
+        } else if (entry.key != "Shader") {
             entry.Fail(Format("{} has no property {}", shader_->GetPath(), entry.key));
         }
     }

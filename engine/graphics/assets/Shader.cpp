@@ -104,13 +104,13 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
 }
 
 void Shader::Read(const Node& node, ValueReader& values) {
-    values.ReadMembers(node, Value::Of(*this), {"base", "Properties"});
+    values.ReadMembers(node, Value::Of(*this), {"Properties"});
     if (Features.size() > kMostFeatures) node.Fail("a shader can have 16 features at most");
     const Node* properties = node.Find("Properties");
     if (!properties) return;
     for (const Node& entry : properties->AsMap()) {
-        if (IndexOf(entry.key) < 0) Properties.push_back({entry.key, KindOf(entry), kUnscaled});
-        At(Properties, IndexOf(entry.key)).Read(entry, values);
+        Properties.push_back({entry.key, KindOf(entry), kUnscaled});
+        Properties.back().Read(entry, values);
     }
 }
 

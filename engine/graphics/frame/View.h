@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/scene/content/Project.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct View {
     Ref<Camera> camera;
     Ref<RenderTexture> target;
     RenderPass pass;
-    int cullingMask;
+    LayerMask cullingMask;
     Matrix4x4 worldToClip;
     Ref<Shader> replacement;
     std::string replacementTag;

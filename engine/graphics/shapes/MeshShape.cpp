@@ -2,6 +2,7 @@
 
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/graphics/shapes/Faces.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/scene/content/ValueReader.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ public:
         for (int copy = 0; copy < shape.Count; ++copy) {
             const auto times = static_cast<float>(copy);
             const Matrix4x4 place =
-                parent * Matrix4x4::TRS(shape.Step * times, Quaternion::Euler(shape.Turn * times), Vector3::One()) * pose;
+                parent * Matrix4x4::TRS(shape.Step * times, Quaternion::Euler(shape.Turn * times), Vector3::One()) *
+                pose;
             for (const MeshShape& part : shape.Parts) Add(part, place, color, slot);
             for (const Face& face : faces) AddFace(face, shape.Size, place, color, slot);
         }
