@@ -66,6 +66,7 @@ public:
         return GetObject() == other.GetObject();
     }
     bool operator==(const Object* other) const { return GetObject() == other; }
+    bool operator==(const Object& other) const { return GetObject() == &other; }
 };
 
 }  // namespace engine

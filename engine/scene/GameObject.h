@@ -22,6 +22,8 @@ enum class Search { ActiveOnly, IncludeInactive };
 class GameObject final : public Object {
 public:
     static void Describe(TypeBuilder<GameObject>& type);
+
+    GameObject();
     ~GameObject() override;
 
     const std::string& GetName() const override { return name_; }
@@ -76,6 +78,9 @@ public:
     /// Delivers an engine callback to each active and enabled component, logging what any of them throws.
     void Notify(std::string_view callbackName, const std::function<void(Component&)>& callback);
 
+    /// The first object at or below this one for which `test` holds. The test must leave the hierarchy alone.
+    GameObject* FindObjectBelow(Search search, const std::function<bool(GameObject&)>& test) const;
+
     // The searches without their types; `Scene`'s are built on them too.
     using Filter = bool (*)(Component*);
     template <class T, class C = Component>
@@ -104,7 +109,7 @@ private:
     friend class Transform;
     friend class Scheduler;
 
-    explicit GameObject(std::string name);
+    void Collect(Filter filter, std::vector<Component*>& found) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

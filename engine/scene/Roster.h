@@ -24,8 +24,9 @@ protected:
     void AddComponent(Component& component);
     void Tidy();
 
-    std::vector<Component*> components_;  ///< those destroyed in this frame are still readable
     std::vector<Ref<Component>> refs_;
+    std::vector<Component*>
+        components_;  ///< `refs_` at the last tidying; good for a walk, since nothing is freed in one
     std::optional<Callback> phase_;
     std::uint64_t tidyAt_ = 0;
     int walks_ = 0;

@@ -37,6 +37,8 @@ public:
     /// Brings the components at and below `top` into line with their objects' active flags.
     void RefreshActivity(Transform& top);
     void RefreshActivity(Component& component);
+    /// Calls `Awake`, if that is still due and the object is active.
+    void Wake(Component& component);
 
     void RunPendingStarts();
     /// One of the per-frame callbacks, on every started component that overrides it.
@@ -59,11 +61,12 @@ public:
     void Sort(std::vector<Component*>& components, std::optional<Callback> phase);
 
 private:
+    GameObject& NewObject(std::string name);
+    void UpdateActiveFlags(Transform& top, std::vector<Component*>& changed);
+    void Settle(std::vector<Component*>& changed);
     void Renumber();
-    void Wake(Component& component);
-    void Enable(Component& component);
-    void Disable(Component& component);
     void StartComponent(Component& component);
+    void Retire(const std::vector<Component*>& components);
     void DestroyObjects(const std::vector<GameObject*>& roots);
     void DestroyComponent(Component& component);
     void DestroyRoots(bool persistentToo);

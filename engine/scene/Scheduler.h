@@ -45,8 +45,7 @@ private:
         Yield wait;
         double wakeTime = 0;
         int yieldFrame = 0;
-        bool awaited = false;
-        bool running = false;
+        Coroutine waiter;
         bool ended = false;
     };
     struct DelayedCall {

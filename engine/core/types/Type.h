@@ -156,6 +156,7 @@ struct Type {
 
     /// These include the bases'. A property wins over a field of the same name.
     const Member* FindMember(std::string_view memberName) const;
+    const Member* FindWritableMember(std::string_view memberName) const;
     const Method* FindMethod(std::string_view methodName) const;
     /// The bases' first.
     std::vector<const Member*> AllMembers() const;

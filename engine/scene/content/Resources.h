@@ -34,7 +34,7 @@ Ref<T> Copy(Ref<T> original, Ref<Object> owner) {
 
 void UnloadUnusedAssets();
 
-/// The bytes of a content file, named with its extension. A path that leaves the content folder throws `ContentError`.
+/// The bytes of a content file, named with its extension. A path that leaves the content folder throws `ArgumentError`.
 std::optional<std::string> ReadFile(std::string_view path);
 
 }  // namespace engine::Resources

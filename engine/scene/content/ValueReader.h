@@ -8,6 +8,20 @@
 
 namespace engine {
 
+class GameObject;
+
+/// Runs `step`, and gives any error that does not yet name a file and line those of `node`.
+template <class Step>
+void Blaming(const Node& node, Step&& step) {
+    try {
+        step();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        node.Fail(error.what());
+    }
+}
+
 /// Fills described values from a document. Whatever does not fit throws a `ContentError` with its file and line.
 class ValueReader {
 public:
@@ -28,6 +42,8 @@ public:
 protected:
     /// Only the reader of a scene or prefab has objects to find.
     virtual Object& FindInScene(const Node& reference, const Type& type);
+    /// The object itself or its component, whichever `type` asks for.
+    static Object& PartOf(GameObject& object, const Type& type, const Node& reference);
 
 private:
     void ReadRecord(const Node& node, const Value& value);
