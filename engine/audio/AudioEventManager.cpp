@@ -113,12 +113,14 @@ void AudioEventListener::Describe(TypeBuilder<AudioEventListener>& type) {
     type.Field("EventName", &AudioEventListener::EventName);
 }
 
+void AudioEventListener::Awake() {
+    if (EventName.empty()) EventName = GetName();
+}
+
 void AudioEventListener::OnEnable() {
     const Ref<AudioEventManager> manager = AudioEventManager::get_Instance();
     const Ref<AudioComponent> component = GetComponent<AudioComponent>();
-    if (!registered_ && manager && component && !EventName.empty()) {
-        registered_ = manager->AddEventListener(component, EventName);
-    }
+    if (!registered_ && manager && component) registered_ = manager->AddEventListener(component, EventName);
 }
 
 }  // namespace engine

@@ -61,8 +61,9 @@ class AudioEventListener final : public Behaviour {
 public:
     static void Describe(TypeBuilder<AudioEventListener>& type);
 
-    std::string EventName;
+    std::string EventName;  ///< default: its object's name
 
+    void Awake() override;
     void OnEnable() override;
 
 private:

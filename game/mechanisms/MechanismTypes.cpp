@@ -36,7 +36,10 @@
 #include "game/mechanisms/rotation/Rotator.h"
 #include "game/mechanisms/sound/MechanismSound.h"
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
+#include "game/mechanisms/targets/CarrierGrabTarget.h"
+#include "game/mechanisms/targets/CharacterTapTarget.h"
 #include "game/mechanisms/targets/TapEffectSpawner.h"
+#include "game/mechanisms/targets/TouchRelay.h"
 #include "game/mechanisms/targets/ViewTag.h"
 #include "game/mechanisms/touch/TapMarker.h"
 #include "game/mechanisms/touch/TapToWalk.h"
@@ -125,6 +128,9 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<TapToWalk>();
     types.Add<TapMarker>();
     types.Add<WalkTargetPoint>();
+    types.Add<CarrierGrabTarget>();
+    types.Add<CharacterTapTarget>();
+    types.Add<TouchRelay>();
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Sound
     types.Add<AnimationSoundGroup>();
     types.Add<AudioManagerBootstrap>();
+    types.Add<LevelAudioController>();
     types.Add<MusicController>();
     types.Add<MusicDucker>();
     types.Add<NoteTableRegistry>();
