@@ -7,6 +7,9 @@
 #include "game/navigation/brushes/NavDisableBox.h"
 #include "game/navigation/connectors/PathConnector.h"
 #include "game/navigation/connectors/PlayerNodeMarker.h"
+#include "game/navigation/npcs/CarrierWalker.h"
+#include "game/navigation/npcs/NpcWalker.h"
+#include "game/navigation/npcs/WalkerMarkers.h"
 #include "game/navigation/creatures/AmbientWanderer.h"
 #include "game/navigation/creatures/FlyingFollower.h"
 #include "game/navigation/creatures/LookAtPlayer.h"
@@ -47,6 +50,12 @@ void RegisterNavigationTypes(engine::TypeRegistry& types) {
     types.Add<PlayerCharacter>();
     types.Add<Walker>();
     types.Add<CharacterMeshStrip>();
+
+    types.Add<NpcWalker>();
+    types.Add<NpcWalkerCache>();
+    types.Add<CarrierWalker>();
+    types.Add<CarrierWalkerSpawn>();
+    types.Add<WalkToPoint>();
 }
 
 }  // namespace game
