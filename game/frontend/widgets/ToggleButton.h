@@ -18,7 +18,7 @@ public:
 
     void Awake() override;
     /// The actions start before the state flips.
-    void OnTouchEnded(TouchRecord& touch) override;
+    void OnTouchEnded(const TouchRecord& touch) override;
 
     bool get_State() const { return State; }
     void SetState(bool on);

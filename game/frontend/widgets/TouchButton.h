@@ -24,10 +24,10 @@ public:
     bool PressFeedback = true;
 
     void Awake() override;
-    void OnTouchBegan(TouchRecord& touch) override;
-    void OnTouchMoved(TouchRecord& touch) override;
-    void OnTouchEnded(TouchRecord& touch) override;
-    void OnTouchCancelled(TouchRecord& touch) override;
+    void OnTouchBegan(const TouchRecord& touch) override;
+    void OnTouchMoved(const TouchRecord& touch) override;
+    void OnTouchEnded(const TouchRecord& touch) override;
+    void OnTouchCancelled(const TouchRecord& touch) override;
 
     void Click();
     void RestoreTint();
