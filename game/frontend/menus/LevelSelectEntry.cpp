@@ -2,8 +2,8 @@
 
 #include "engine/Scripting.h"
 #include "engine/graphics/assets/Material.h"
-#include "engine/graphics/ParticleSystem.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/renderers/ParticleSystem.h"
+#include "engine/graphics/renderers/Renderer.h"
 #include "game/flow/level/LevelController.h"
 #include "game/flow/sequences/ActionListComponent.h"
 #include "game/frontend/menus/SecondChapterPanel.h"

@@ -1,7 +1,7 @@
 #include "game/frontend/menus/MenuLinks.h"
 
 #include "engine/Scripting.h"
-#include "engine/graphics/TextMesh.h"
+#include "engine/graphics/renderers/TextMesh.h"
 #include "engine/scene/content/Project.h"
 #include "game/flow/level/LevelRegistry.h"
 

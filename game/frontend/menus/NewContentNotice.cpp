@@ -5,7 +5,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/core/text/Text.h"
-#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/renderers/ParticleSystem.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/flow/storage/StorageFacade.h"
 #include "game/flow/support/ResourceText.h"

@@ -43,7 +43,7 @@ void UISprite::Awake() {
 }
 
 void UISprite::Update() {
-    GetComponent<MeshRenderer>()->SetEnabled(AppliedColour.a > kFaintestAlpha);
+    renderer_->SetEnabled(AppliedColour.a > kFaintestAlpha);
     if (FadedColour() != AppliedColour) Rebuild();
 }
 
@@ -67,7 +67,7 @@ void UISprite::set_Frame(const std::optional<AtlasEntry>& entry) {
 }
 
 void UISprite::Rebuild() {
-    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    if (!renderer_) renderer_ = GetComponent<MeshRenderer>();  // the layout reaches sprites that have not woken
     Ref<Mesh>& mesh = GetComponent<MeshFilter>()->Mesh;
     if (!mesh) mesh = Resources::Create<Mesh>(this);
 
@@ -79,11 +79,11 @@ void UISprite::Rebuild() {
     if (GetFrame()) {
         const Rect& uv = Frame->UV;
         mesh->SetUv(std::array<Vector2, 4>{{uv.Min(), {uv.XMax(), uv.YMin()}, {uv.XMin(), uv.YMax()}, uv.Max()}});
-        if (!KeepMaterial) renderer->SetMaterial(Atlas->get_Material());
+        if (!KeepMaterial) renderer_->SetMaterial(Atlas->get_Material());
     }
     mesh->SetName(FrameName + GetName());
     mesh->SetTriangles(kTriangles);
-    renderer->SetEnabled(AppliedColour.a > 0);
+    renderer_->SetEnabled(AppliedColour.a > 0);
 }
 
 void UISprite::SetSize(float width, float height) {

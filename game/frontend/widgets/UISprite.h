@@ -7,6 +7,10 @@
 #include "game/frontend/layout/LayoutTarget.h"
 #include "game/frontend/widgets/SpriteAtlas.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace game {
 
 /// Draws a frame of an atlas on a tinted quad. Its object needs a mesh filter and a mesh renderer.
@@ -41,6 +45,8 @@ public:
 
 private:
     engine::Color FadedColour() const { return Colour.WithAlpha(Colour.a * Alpha); }
+
+    engine::Ref<engine::MeshRenderer> renderer_;
 };
 
 }  // namespace game
