@@ -1,11 +1,68 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/frontend/layout/LayoutElement.h"
+#include "game/frontend/layout/LayoutSupport.h"
+#include "game/frontend/layout/ScreenRoot.h"
+#include "game/frontend/menus/HubLevelEntry.h"
+#include "game/frontend/menus/HubMenuController.h"
+#include "game/frontend/menus/IdleHint.h"
+#include "game/frontend/menus/LevelSelectEntry.h"
+#include "game/frontend/menus/MenuLinks.h"
+#include "game/frontend/menus/NewContentNotice.h"
+#include "game/frontend/menus/SecondChapterPanel.h"
+#include "game/frontend/photo/PhotoModeController.h"
+#include "game/frontend/photo/ScreenshotService.h"
+#include "game/frontend/photo/ShareManager.h"
+#include "game/frontend/widgets/LabelDrivers.h"
+#include "game/frontend/widgets/LevelTitleCard.h"
+#include "game/frontend/widgets/LocalizedTextLabel.h"
+#include "game/frontend/widgets/SpriteAtlas.h"
+#include "game/frontend/widgets/ToggleButton.h"
+#include "game/frontend/widgets/TouchButton.h"
+#include "game/frontend/widgets/TouchUIElement.h"
+#include "game/frontend/widgets/UIHitTester.h"
+#include "game/frontend/widgets/UISprite.h"
 
 namespace game {
 
-void RegisterFrontendTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // Components, by topic.
+void RegisterFrontendTypes(engine::TypeRegistry& types) {
+    // Layout
+    types.Add<LayoutElement>();
+    types.Add<EdgeAnchor>();
+    types.Add<RowLayout>();
+    types.Add<ButtonBinding>();
+    types.Add<LayoutMarker>();
+    types.Add<ScreenRoot>();
+
+    // Widgets
+    types.Add<SpriteAtlas>();
+    types.Add<UISprite>();
+    types.Add<LocalizedTextLabel>();
+    types.Add<StartLocalizedText>();
+    types.Add<BuildTagLabel>();
+    types.Add<TextCycler>();
+    types.Add<LevelTitleCard>();
+    types.Add<TouchUIElement>();
+    types.Add<TouchButton>();
+    types.Add<ToggleButton>();
+    types.Add<UIHitTester>();
+
+    // Photo mode
+    types.Add<PhotoModeController>();
+    types.Add<ScreenshotService>();
+    types.Add<ShareManager>();
+
+    // Menus
+    types.Add<AngleSetting>();
+    types.Add<HubMenuController>();
+    types.Add<HubLevelEntry>();
+    types.Add<SecondChapterPanel>();
+    types.Add<LevelSelectEntry>();
+    types.Add<LevelLoadButton>();
+    types.Add<UrlLink>();
+    types.Add<NewContentNotice>();
+    types.Add<IdleHint>();
 }
 
 }  // namespace game

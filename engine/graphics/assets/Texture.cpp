@@ -36,6 +36,28 @@ std::size_t OffsetOf(const Image& image, int x, int y) {
     return static_cast<std::size_t>(y * image.width + x) * kChannels;
 }
 
+/// `write(append, file, rows)` is one of the library's encoders; it gets the first `channels` of each pixel, top row
+/// first.
+template <class Write>
+std::string Encode(const Image& image, int channels, Write write) {
+    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(image.width * image.height * channels));
+    std::uint8_t* to = topDown.data();
+    for (int y = image.height - 1; y >= 0; --y) {
+        const std::uint8_t* from = &image.bytes[OffsetOf(image, 0, y)];
+        for (int x = 0; x < image.width; ++x, from += kChannels) {
+            for (int channel = 0; channel < channels; ++channel) *to++ = from[channel];
+        }
+    }
+    std::string file;
+    const auto append = [](void* text, void* data, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (topDown.empty() || !write(append, &file, topDown.data())) {
+        throw InvalidOperationError("the picture could not be encoded");
+    }
+    return file;
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight, Color fill) : width(imageWidth), height(imageHeight) {
@@ -77,22 +99,16 @@ void Image::Set(int x, int y, Color color) {
 
 std::string Image::EncodeToPng(bool withOpacity) const {
     const int channels = withOpacity ? kChannels : 3;
-    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(width * height * channels));
-    std::uint8_t* to = topDown.data();
-    for (int y = height - 1; y >= 0; --y) {
-        const std::uint8_t* from = &bytes[OffsetOf(*this, 0, y)];
-        for (int x = 0; x < width; ++x, from += kChannels) {
-            for (int channel = 0; channel < channels; ++channel) *to++ = from[channel];
-        }
-    }
-    std::string file;
-    const auto append = [](void* text, void* data, int size) {
-        static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-    };
-    if (topDown.empty() || !stbi_write_png_to_func(append, &file, width, height, channels, topDown.data(), 0)) {
-        throw InvalidOperationError("the picture could not be encoded");
-    }
-    return file;
+    return Encode(*this, channels, [&](stbi_write_func* append, void* file, const void* rows) {
+        return stbi_write_png_to_func(append, file, width, height, channels, rows, 0);
+    });
+}
+
+std::string Image::EncodeToJpeg(float quality) const {
+    const int percent = Mathf::RoundToInt(Mathf::Lerp(1, 100, quality));
+    return Encode(*this, 3, [&](stbi_write_func* append, void* file, const void* rows) {
+        return stbi_write_jpg_to_func(append, file, width, height, 3, rows, percent);
+    });
 }
 
 void Texture::Describe(TypeBuilder<Texture>& type) {

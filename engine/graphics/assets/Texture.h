@@ -26,6 +26,8 @@ struct Image {
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
     std::string EncodeToPng(bool withOpacity = false) const;
+    /// `quality` runs from 0 to 1.
+    std::string EncodeToJpeg(float quality) const;
 
     int width = 0;
     int height = 0;
