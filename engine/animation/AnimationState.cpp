@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationState.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/Scripting.h"
 
@@ -19,7 +20,8 @@ void AnimationState::Describe(TypeBuilder<AnimationState>& type) {
 }
 
 void AnimationState::AddMixingTransform(Ref<Transform> transform) {
-    if (std::ranges::count(mixingTransforms_, &*transform, &Ref<Transform>::Get) == 0) mixingTransforms_.push_back(transform);
+    if (std::ranges::count(mixingTransforms_, &*transform, &Ref<Transform>::Get) == 0)
+        mixingTransforms_.push_back(transform);
 }
 
 bool AnimationState::Moves(const Transform& transform) const {
@@ -59,15 +61,18 @@ void AnimationState::Advance(float deltaTime, std::vector<const AnimationEvent*>
 }
 
 void AnimationState::CollectEvents(float from, float to, std::vector<const AnimationEvent*>& passed) const {
-    // Mirrored so that time grows. A step takes in its start but not its end, unless the clip stops there.
+    // Mirrored so that time grows. A step takes in its start but not its end, unless the clip or a lap of it ends
+    // there.
     const float direction = Mathf::Sign(Speed);
     const float start = from * direction;
     const float end = to * direction;
     const float period = WrapMode == WrapMode::PingPong ? 2 * Length() : Length();
+    const auto endsLap = [&](float time) { return WrapMode == WrapMode::Loop && time == (Speed < 0 ? 0 : Length()); };
     const auto passes = [&](float time) {
-        time *= direction;
-        if (Repeats()) return Mathf::Ceil((start - time) / period) != Mathf::Ceil((end - time) / period);
-        return start <= time && (time < end || HasFinished());
+        const float at = time * direction;
+        if (!Repeats()) return start <= at && (at < end || HasFinished());
+        const auto lap = endsLap(time) ? Mathf::Floor : Mathf::Ceil;
+        return lap((start - at) / period) != lap((end - at) / period);
     };
 
     const std::size_t first = passed.size();
@@ -75,14 +80,17 @@ void AnimationState::CollectEvents(float from, float to, std::vector<const Anima
         if (passes(event.time) || (WrapMode == WrapMode::PingPong && passes(-event.time))) passed.push_back(&event);
     }
 
-    const auto distance = [&](const AnimationEvent* event) {
-        const float ahead = event->time * direction - start;
-        return std::pair(Repeats() ? Mathf::Repeat(ahead, period) : ahead, event);
+    const auto order = [&](const AnimationEvent* event) {
+        const bool isLast = endsLap(event->time);
+        const float ahead = (Repeats() && isLast ? 0 : event->time * direction) - start;
+        return std::tuple(Repeats() ? Mathf::Repeat(ahead, period) : ahead, !isLast, event);
     };
-    std::ranges::sort(passed.begin() + static_cast<std::ptrdiff_t>(first), passed.end(), {}, distance);
+    std::ranges::sort(passed.begin() + static_cast<std::ptrdiff_t>(first), passed.end(), {}, order);
 }
 
-bool AnimationState::Repeats() const { return (WrapMode == WrapMode::Loop || WrapMode == WrapMode::PingPong) && Length() > 0; }
+bool AnimationState::Repeats() const {
+    return (WrapMode == WrapMode::Loop || WrapMode == WrapMode::PingPong) && Length() > 0;
+}
 
 bool AnimationState::HasFinished() const {
     if (WrapMode != WrapMode::Once && WrapMode != WrapMode::Default) return false;

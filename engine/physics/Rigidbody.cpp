@@ -11,8 +11,12 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMinSize = 0.01f;
 /// Radians a second. Contacts are found once a step, and cannot follow a faster spin.
 constexpr float kMaxAngularSpeed = 25;
-/// On a support, slower motion than this is the solver's rounding: units a second, and radians a second.
-constexpr float kRestSpeed = 0.004f;
+/// A supported body that stays slower than this, in units and in radians a second, is at rest after kSettleSeconds.
+/// What is left of its motion then is the solver's error, which would make a stack creep.
+constexpr float kRestSpeed = 0.015f;
+constexpr float kSettleSeconds = 0.2f;
+/// A supported body that rises or sinks more slowly than this is on level ground.
+constexpr float kLevelSpeed = 0.004f;
 
 float Damping(float drag, float deltaTime) { return Mathf::Clamp01(1 - drag * deltaTime); }
 
@@ -56,7 +60,8 @@ Vector3 Rigidbody::InverseInertia() const {
     const Vector3 size = Vector3::Max(solid_.size, Vector3::One() * kMinSize);
     const Vector3 squared = Vector3::Scale(size, size);
     if (isBall_) return Vector3::One() * (10 * motion_.inverseMass / squared.x);
-    return 12 * motion_.inverseMass * Vector3{1 / (squared.y + squared.z), 1 / (squared.x + squared.z), 1 / (squared.x + squared.y)};
+    return 12 * motion_.inverseMass *
+           Vector3{1 / (squared.y + squared.z), 1 / (squared.x + squared.z), 1 / (squared.x + squared.y)};
 }
 
 void Rigidbody::Accelerate(float deltaTime) {
@@ -83,10 +88,11 @@ void Rigidbody::Move(float deltaTime) {
     if (IsKinematic) return;
     Velocity = motion_.velocity;
     AngularVelocity = motion_.angularVelocity;
-    if (motion_.isSupported) {
-        if (Mathf::Abs(Velocity.y) < kRestSpeed) Velocity.y = 0;
-        if (Velocity.Magnitude() < kRestSpeed && AngularVelocity.Magnitude() < kRestSpeed) Velocity = AngularVelocity = {};
-    }
+    if (motion_.isSupported && Mathf::Abs(Velocity.y) < kLevelSpeed) Velocity.y = 0;
+    const bool isSlow =
+        motion_.isSupported && Velocity.Magnitude() < kRestSpeed && AngularVelocity.Magnitude() < kRestSpeed;
+    slowSeconds_ = isSlow ? slowSeconds_ + deltaTime : 0;
+    if (slowSeconds_ > kSettleSeconds) Velocity = AngularVelocity = {};
 
     const Vector3 shift = Velocity * deltaTime + motion_.correction;
     if (shift.Equals({}) && AngularVelocity.Equals({})) return;

@@ -36,6 +36,7 @@ private:
 
     Vector3 force_;
     Vector3 torque_;
+    float slowSeconds_ = 0;
 
     // Good for one step.
     BodyMotion motion_;

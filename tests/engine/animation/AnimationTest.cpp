@@ -36,7 +36,10 @@ struct Listener : Behaviour {
 class AnimationTest : public testing::Test {
 protected:
     Animation& Load(const std::string& clips) {
-        stage.Load("- {name: Rig, children: [{name: Arm, position: [0, 7, 0]}, {name: Leg}], components: {Listener: {}, Animation: {Clips: [" + clips + "]}}}");
+        stage.Load(
+            "- {name: Rig, children: [{name: Arm, position: [0, 7, 0]}, {name: Leg}], components: {Listener: {}, "
+            "Animation: {Clips: [" +
+            clips + "]}}}");
         return stage.Get<Animation>("Rig");
     }
     float X(const char* name = "Arm") const { return stage.Find(name).GetTransform().LocalPosition().x; }
@@ -50,8 +53,10 @@ TEST_F(AnimationTest, WrapModesAndSpeedDecideWhereAClipEndsUp) {
         WrapMode mode;
         float speed, start, x;
         bool playing;
-    } cases[] = {{WrapMode::Once, 1, 0, 8, false}, {WrapMode::Once, -1, 1, 0, false}, {WrapMode::Once, 0.5f, 0, 5, true}, {WrapMode::Loop, 1, 0, 2, true},
-        {WrapMode::Loop, -1, 0, 6, true}, {WrapMode::PingPong, 1, 0, 6, true}, {WrapMode::ClampForever, 1, 0, 8, true}};
+    } cases[] = {{WrapMode::Once, 1, 0, 8, false},       {WrapMode::Once, -1, 1, 0, false},
+                 {WrapMode::Once, 0.5f, 0, 5, true},     {WrapMode::Loop, 1, 0, 2, true},
+                 {WrapMode::Loop, -1, 0, 6, true},       {WrapMode::PingPong, 1, 0, 6, true},
+                 {WrapMode::ClampForever, 1, 0, 8, true}};
     for (const auto& [mode, speed, start, x, playing] : cases) {
         SCOPED_TRACE(Format("{} at {}", mode, speed));
         Animation& animation = Load(kSlide);
@@ -150,10 +155,14 @@ TEST_F(AnimationTest, EventsAreRaisedOnceEachTimeTheyArePassed) {
         WrapMode mode;
         float speed, start;
         const char* heard;
-    } cases[] = {{WrapMode::Once, 1, 0, "abc"}, {WrapMode::Once, -1, 1, "cba"}, {WrapMode::Once, 20, 0, "abc"}, {WrapMode::Once, 1, 0.5f, "c"},
-        {WrapMode::Loop, 1, 0, "abacb"}, {WrapMode::PingPong, 1, 0, "abcb"}, {WrapMode::ClampForever, 1, 0, "abc"}};
+    } cases[] = {{WrapMode::Once, 1, 0, "abc"},        {WrapMode::Once, -1, 1, "cba"},
+                 {WrapMode::Once, 20, 0, "abc"},       {WrapMode::Once, 1, 0.5f, "c"},
+                 {WrapMode::Loop, 1, 0, "abcab"},      {WrapMode::PingPong, 1, 0, "abcb"},
+                 {WrapMode::ClampForever, 1, 0, "abc"}};
     for (const auto& [mode, speed, start, heard] : cases) {
-        Animation& animation = Load("{name: A, events: [{time: 1, call: Hear, text: c}, {time: 0, call: Hear, text: a}, {time: 0.25, call: Hear, text: b}]}");
+        Animation& animation = Load(
+            "{name: A, events: [{time: 1, call: Hear, text: c}, {time: 0, call: Hear, text: a}, {time: 0.25, call: "
+            "Hear, text: b}]}");
         AnimationState& state = *animation.GetState("A");
         state.WrapMode = mode;
         state.Speed = speed;
@@ -187,8 +196,10 @@ TEST_F(AnimationTest, TheDefaultClipStartsOverWithEachActivation) {
 }
 
 TEST_F(AnimationTest, AFaultyClipFailsTheLoad) {
-    for (const char* curve : {"position: {0: [1, 2]}", "position.w: 1", "position.x: {soon: 1}", "position.x: {1: 1, 1.0: 2}", "position.x: {ease: linear}",
-          "position.x: {0: 1, ease: bouncy}", "scale: [1, 1, 1], scale.x: 2", "colour: 1", "A.B: {0: 1, 1: [1, 2]}", "A.B: [1, 2, 3, 4, 5]"}) {
+    for (const char* curve :
+         {"position: {0: [1, 2]}", "position.w: 1", "position.x: {soon: 1}", "position.x: {1: 1, 1.0: 2}",
+          "position.x: {ease: linear}", "position.x: {0: 1, ease: bouncy}", "scale: [1, 1, 1], scale.x: 2", "colour: 1",
+          "A.B: {0: 1, 1: [1, 2]}", "A.B: [1, 2, 3, 4, 5]"}) {
         EXPECT_THROW(Load(std::string("{curves: {Arm: {") + curve + "}}}"), ContentError) << curve;
     }
 }
