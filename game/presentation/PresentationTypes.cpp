@@ -3,6 +3,7 @@
 #include "game/GameTypes.h"
 #include "game/presentation/animation/AnimationPlayer.h"
 #include "game/presentation/animation/AnimationToggler.h"
+#include "game/presentation/animation/CloneAnimator.h"
 #include "game/presentation/animation/RealtimeAnimationPlayer.h"
 #include "game/presentation/animation/ScriptedPlacement.h"
 #include "game/presentation/animation/ScriptedSequenceController.h"
@@ -34,6 +35,7 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     // Components, by topic.
 
     // Animation
+    types.Add<CloneAnimator>();
     types.Add<AnimationPlayer>();
     types.Add<AnimationToggler>();
     types.Add<ScriptedPlacement>();
