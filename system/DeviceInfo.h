@@ -29,6 +29,8 @@ struct DeviceInfo {
 
     /// Compares dotted versions number by number, so "10.0" is newer than "9.0".
     bool IsSystemAtLeast(std::string_view version) const;
+    /// Every address has the same one here.
+    std::optional<std::uint32_t> RouteTo(std::uint32_t /*ipv4Address*/) const { return Reachability; }
 
     std::string SystemVersion = "9.3";
     Idiom UserInterfaceIdiom = Idiom::Tablet;

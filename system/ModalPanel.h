@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Rect.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 
 namespace phone {
+
+class PanelView;
 
 struct PanelButton {
     std::string label;
@@ -27,6 +30,7 @@ class ModalPanel {
 public:
     static ModalPanel& Get();
 
+    /// A panel without buttons gets one that closes it.
     void Show(Panel panel);
     /// The one on top, or null.
     const Panel* Current() const { return panels_.empty() ? nullptr : &panels_.back(); }
@@ -37,6 +41,7 @@ public:
 
 private:
     std::vector<Panel> panels_;
+    engine::Ref<PanelView> view_;
 };
 
 }  // namespace phone

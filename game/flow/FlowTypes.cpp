@@ -95,6 +95,77 @@ void RegisterFlowTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<FacingVisibility>();
     types.Add<SpinBlinker>();
     types.Add<ClipCrossFader>();
+#include "game/flow/level/GameBootstrap.h"
+#include "game/flow/level/LevelController.h"
+#include "game/flow/level/LevelPortal.h"
+#include "game/flow/level/SceneLoader.h"
+#include "game/flow/sequences/ActionListComponent.h"
+#include "game/flow/sequences/NamedMarker.h"
+#include "game/flow/checkpoints/Checkpoint.h"
+#include "game/flow/checkpoints/CheckpointGroup.h"
+#include "game/flow/checkpoints/CheckpointStore.h"
+#include "game/flow/storage/SettingsFlags.h"
+#include "game/flow/triggers/AllOnTriggers.h"
+#include "game/flow/triggers/AreaTriggers.h"
+#include "game/flow/triggers/ObjectSwapTrigger.h"
+#include "game/flow/triggers/PressureSwitch.h"
+#include "game/flow/triggers/SwitchVariants.h"
+#include "game/flow/triggers/TriggerBase.h"
+#include "game/flow/activation/ActivatableTarget.h"
+#include "game/flow/activation/ConditionalSequences.h"
+#include "game/flow/activation/IndexedSelector.h"
+#include "game/flow/activation/ObjectActivator.h"
+#include "game/flow/activation/StartSequences.h"
+#include "game/flow/activation/TouchActionList.h"
+#include "game/flow/activation/WalkerHoldToggle.h"
+
+namespace game {
+
+void RegisterFlowTypes(engine::TypeRegistry& types) {
+    // Level
+    types.Add<GameBootstrap>();
+    types.Add<LevelController>();
+    types.Add<LevelPortal>();
+    types.Add<SceneLoader>();
+
+    // Sequences
+    types.Add<ActionListComponent>();
+    types.Add<LevelEventActionList>();
+    types.Add<NamedMarker>();
+
+    // Checkpoints
+    types.Add<Checkpoint>();
+    types.Add<CheckpointGroup>();
+    types.Add<CheckpointStore>();
+
+    // Storage
+    types.Add<SettingsFlags>();
+
+    // Triggers
+    types.Add<AllSwitchesTrigger>();
+    types.Add<AllSwapsTrigger>();
+    types.Add<AreaTrigger>();
+    types.Add<LinkedFlagAreaTrigger>();
+    types.Add<ColliderEnterTrigger>();
+    types.Add<ObjectSwapTrigger>();
+    types.Add<PressureSwitch>();
+    types.Add<LogicGateTrigger>();
+    types.Add<SequenceChoiceSwitch>();
+    types.Add<TriggerBase>();
+
+    // Activation
+    types.Add<ActivatableTarget>();
+    types.Add<ConditionalSequence>();
+    types.Add<BrushConditionalSequence>();
+    types.Add<ChapterActionLists>();
+    types.Add<SelectorItem>();
+    types.Add<IndexedSelector>();
+    types.Add<ObjectActivator>();
+    types.Add<SequenceOnStart>();
+    types.Add<DualStartSequence>();
+    types.Add<ActionListOnStart>();
+    types.Add<TouchActionList>();
+    types.Add<WalkerHoldToggle>();
 }
 
 }  // namespace game

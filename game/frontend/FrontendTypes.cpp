@@ -23,6 +23,11 @@
 #include "game/frontend/widgets/TouchUIElement.h"
 #include "game/frontend/widgets/UIHitTester.h"
 #include "game/frontend/widgets/UISprite.h"
+#include "game/frontend/localization/LanguageVariants.h"
+#include "game/frontend/localization/LocalizationLoader.h"
+#include "game/frontend/analytics/AnalyticsComponents.h"
+#include "game/frontend/analytics/AnalyticsService.h"
+#include "game/frontend/analytics/TriggerHook.h"
 
 namespace game {
 
@@ -63,6 +68,17 @@ void RegisterFrontendTypes(engine::TypeRegistry& types) {
     types.Add<UrlLink>();
     types.Add<NewContentNotice>();
     types.Add<IdleHint>();
+    // Localization
+    types.Add<LanguageVariantSelector>();
+    types.Add<AnimationBlendController>();
+    types.Add<LocalizationLoader>();
+
+    // Analytics
+    types.Add<CrashReporterStarter>();
+    types.Add<ConversionTracker>();
+    types.Add<NamedEventLogger>();
+    types.Add<AnalyticsService>();
+    types.Add<TriggerHook>();
 }
 
 }  // namespace game

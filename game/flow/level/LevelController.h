@@ -34,6 +34,9 @@ public:
     static engine::Ref<LevelController> get_Instance();
     static engine::Ref<game::NavManager> get_NavManager();
 
+    /// `get_DebugLogging`, but false there.
+    static bool IsTracing();
+
     // These throw `NullReferenceError` there.
     /// Null until tap-to-walk has started.
     static engine::Ref<engine::GameObject> get_PlayerObject();

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Runs in the loading scene, between two others: frees what the last one left and loads the next.
+/// Runs in the loading scene, between two others: frees what the last one left and loads the next, or the
+/// first menu should that fail.
 class SceneLoader : public engine::Behaviour {
 public:
     static constexpr std::string_view kLoadingScene = "Loading";
@@ -17,6 +18,9 @@ public:
     static std::string& PendingScene();
 
     void Start() override;
+
+private:
+    engine::Routine LoadPendingScene();
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
 
 private:
     bool IsLogging() const;
+    void Trace(const char* what, const SequenceAction& action) const;
 };
 
 /// Starts a coroutine of `owner`. What it throws before its first yield is logged as an error, and the caller goes on.

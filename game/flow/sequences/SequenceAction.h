@@ -7,6 +7,7 @@
 #include "game/flow/level/LevelEvents.h"
 
 namespace engine {
+class Animation;
 class AnimationClip;
 }
 
@@ -57,11 +58,13 @@ public:
 
 private:
     engine::Routine InvokeMethod();
+    bool FindTargetAndBind();
     engine::Routine PlayClip();
     engine::Routine PlayRealtimeClip();
     void PostSound() const;
     bool IsLogging() const;
     void Trace(const char* what) const;
+    void TraceClip(engine::Animation& animation) const;
 
     engine::Ref<engine::Component> boundComponent_;
     const engine::Method* boundMethod_ = nullptr;

@@ -5,13 +5,13 @@
 
 namespace game {
 
-class LevelRegistry;
-
 /// Keeps the level registry's progress in the preferences and the cloud.
 class ProgressStore {
 public:
     static constexpr const char* CurrentLevelKey = "CurrentLevel";
 
+    /// Only `get_Instance` should make one.
+    ProgressStore();
     static ProgressStore& get_Instance();
 
     /// Progress only grows, so the larger number wins.
@@ -35,8 +35,6 @@ public:
     void Sync(bool save);
 
 private:
-    LevelRegistry& Registry();
-
     bool IsInitialized = false;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -15,10 +13,6 @@ class ToggleButton;
 /// The player's two mute switches: keeps them on this device and applies them to the audio groups.
 class SettingsFlags : public engine::Behaviour {
 public:
-    // The objects of the two groups, in the audio manager's prefab.
-    static constexpr std::string_view kMusicObjectName = "Music";
-    static constexpr std::string_view kSoundObjectName = "Sounds";
-
     static void Describe(engine::TypeBuilder<SettingsFlags>& type);
 
     static bool& MusicMuted();
@@ -41,6 +35,9 @@ public:
 
     void Start() override;
     void OnApplicationPause(bool paused) override;
+
+private:
+    void ApplySound();
 };
 
 }  // namespace game

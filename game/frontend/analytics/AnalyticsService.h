@@ -24,7 +24,7 @@ public:
     static void LogTypedEvent(const std::string& name, Texts textKeys, Texts textValues, Texts numberKeys,
                               Texts numberValues);
 
-    void OnSocialKitInitialized();
+    static void OnSocialKitInitialized();
 
     void Start() override;
 };
