@@ -1,11 +1,25 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/flow/activation/ActivatableTarget.h"
+#include "game/flow/activation/ConditionalSequences.h"
+#include "game/flow/activation/IndexedSelector.h"
+#include "game/flow/activation/ObjectActivator.h"
+#include "game/flow/activation/StartSequences.h"
+#include "game/flow/activation/TouchActionList.h"
+#include "game/flow/activation/WalkerHoldToggle.h"
+#include "game/flow/checkpoints/Checkpoint.h"
+#include "game/flow/checkpoints/CheckpointGroup.h"
+#include "game/flow/checkpoints/CheckpointStore.h"
 #include "game/flow/effects/ClipPlanes.h"
 #include "game/flow/effects/HeightFollower.h"
 #include "game/flow/effects/MaterialToggle.h"
 #include "game/flow/effects/PointLineLinks.h"
 #include "game/flow/effects/SceneTricks.h"
+#include "game/flow/level/GameBootstrap.h"
+#include "game/flow/level/LevelController.h"
+#include "game/flow/level/LevelPortal.h"
+#include "game/flow/level/SceneLoader.h"
 #include "game/flow/markers/BrushGroupSettings.h"
 #include "game/flow/markers/Collectible.h"
 #include "game/flow/markers/EditingTools.h"
@@ -15,8 +29,17 @@
 #include "game/flow/markers/SceneAnchor.h"
 #include "game/flow/markers/SceneSettings.h"
 #include "game/flow/markers/SceneTags.h"
+#include "game/flow/sequences/ActionListComponent.h"
+#include "game/flow/sequences/NamedMarker.h"
 #include "game/flow/stages/SequentialReveal.h"
 #include "game/flow/stages/StagedSequence.h"
+#include "game/flow/storage/SettingsFlags.h"
+#include "game/flow/triggers/AllOnTriggers.h"
+#include "game/flow/triggers/AreaTriggers.h"
+#include "game/flow/triggers/ObjectSwapTrigger.h"
+#include "game/flow/triggers/PressureSwitch.h"
+#include "game/flow/triggers/SwitchVariants.h"
+#include "game/flow/triggers/TriggerBase.h"
 #include "game/flow/watchers/CarrierZone.h"
 #include "game/flow/watchers/HandleWatchers.h"
 #include "game/flow/watchers/HintController.h"
@@ -25,8 +48,51 @@
 
 namespace game {
 
-void RegisterFlowTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // Components, by topic.
+void RegisterFlowTypes(engine::TypeRegistry& types) {
+    // Level
+    types.Add<GameBootstrap>();
+    types.Add<LevelController>();
+    types.Add<LevelPortal>();
+    types.Add<SceneLoader>();
+
+    // Sequences
+    types.Add<ActionListComponent>();
+    types.Add<LevelEventActionList>();
+    types.Add<NamedMarker>();
+
+    // Checkpoints
+    types.Add<Checkpoint>();
+    types.Add<CheckpointGroup>();
+    types.Add<CheckpointStore>();
+
+    // Storage
+    types.Add<SettingsFlags>();
+
+    // Triggers
+    types.Add<AllSwitchesTrigger>();
+    types.Add<AllSwapsTrigger>();
+    types.Add<AreaTrigger>();
+    types.Add<LinkedFlagAreaTrigger>();
+    types.Add<ColliderEnterTrigger>();
+    types.Add<ObjectSwapTrigger>();
+    types.Add<PressureSwitch>();
+    types.Add<LogicGateTrigger>();
+    types.Add<SequenceChoiceSwitch>();
+    types.Add<TriggerBase>();
+
+    // Activation
+    types.Add<ActivatableTarget>();
+    types.Add<ConditionalSequence>();
+    types.Add<BrushConditionalSequence>();
+    types.Add<ChapterActionLists>();
+    types.Add<SelectorItem>();
+    types.Add<IndexedSelector>();
+    types.Add<ObjectActivator>();
+    types.Add<SequenceOnStart>();
+    types.Add<DualStartSequence>();
+    types.Add<ActionListOnStart>();
+    types.Add<TouchActionList>();
+    types.Add<WalkerHoldToggle>();
 
     // Markers
     types.Add<BrushGroupSettings>();
@@ -95,77 +161,6 @@ void RegisterFlowTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<FacingVisibility>();
     types.Add<SpinBlinker>();
     types.Add<ClipCrossFader>();
-#include "game/flow/level/GameBootstrap.h"
-#include "game/flow/level/LevelController.h"
-#include "game/flow/level/LevelPortal.h"
-#include "game/flow/level/SceneLoader.h"
-#include "game/flow/sequences/ActionListComponent.h"
-#include "game/flow/sequences/NamedMarker.h"
-#include "game/flow/checkpoints/Checkpoint.h"
-#include "game/flow/checkpoints/CheckpointGroup.h"
-#include "game/flow/checkpoints/CheckpointStore.h"
-#include "game/flow/storage/SettingsFlags.h"
-#include "game/flow/triggers/AllOnTriggers.h"
-#include "game/flow/triggers/AreaTriggers.h"
-#include "game/flow/triggers/ObjectSwapTrigger.h"
-#include "game/flow/triggers/PressureSwitch.h"
-#include "game/flow/triggers/SwitchVariants.h"
-#include "game/flow/triggers/TriggerBase.h"
-#include "game/flow/activation/ActivatableTarget.h"
-#include "game/flow/activation/ConditionalSequences.h"
-#include "game/flow/activation/IndexedSelector.h"
-#include "game/flow/activation/ObjectActivator.h"
-#include "game/flow/activation/StartSequences.h"
-#include "game/flow/activation/TouchActionList.h"
-#include "game/flow/activation/WalkerHoldToggle.h"
-
-namespace game {
-
-void RegisterFlowTypes(engine::TypeRegistry& types) {
-    // Level
-    types.Add<GameBootstrap>();
-    types.Add<LevelController>();
-    types.Add<LevelPortal>();
-    types.Add<SceneLoader>();
-
-    // Sequences
-    types.Add<ActionListComponent>();
-    types.Add<LevelEventActionList>();
-    types.Add<NamedMarker>();
-
-    // Checkpoints
-    types.Add<Checkpoint>();
-    types.Add<CheckpointGroup>();
-    types.Add<CheckpointStore>();
-
-    // Storage
-    types.Add<SettingsFlags>();
-
-    // Triggers
-    types.Add<AllSwitchesTrigger>();
-    types.Add<AllSwapsTrigger>();
-    types.Add<AreaTrigger>();
-    types.Add<LinkedFlagAreaTrigger>();
-    types.Add<ColliderEnterTrigger>();
-    types.Add<ObjectSwapTrigger>();
-    types.Add<PressureSwitch>();
-    types.Add<LogicGateTrigger>();
-    types.Add<SequenceChoiceSwitch>();
-    types.Add<TriggerBase>();
-
-    // Activation
-    types.Add<ActivatableTarget>();
-    types.Add<ConditionalSequence>();
-    types.Add<BrushConditionalSequence>();
-    types.Add<ChapterActionLists>();
-    types.Add<SelectorItem>();
-    types.Add<IndexedSelector>();
-    types.Add<ObjectActivator>();
-    types.Add<SequenceOnStart>();
-    types.Add<DualStartSequence>();
-    types.Add<ActionListOnStart>();
-    types.Add<TouchActionList>();
-    types.Add<WalkerHoldToggle>();
 }
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/frontend/analytics/AnalyticsComponents.h"
+#include "game/frontend/analytics/AnalyticsService.h"
+#include "game/frontend/analytics/TriggerHook.h"
 #include "game/frontend/layout/LayoutElement.h"
 #include "game/frontend/layout/LayoutSupport.h"
 #include "game/frontend/layout/ScreenRoot.h"
+#include "game/frontend/localization/LanguageVariants.h"
+#include "game/frontend/localization/LocalizationLoader.h"
 #include "game/frontend/menus/HubLevelEntry.h"
 #include "game/frontend/menus/HubMenuController.h"
 #include "game/frontend/menus/IdleHint.h"
@@ -23,15 +28,22 @@
 #include "game/frontend/widgets/TouchUIElement.h"
 #include "game/frontend/widgets/UIHitTester.h"
 #include "game/frontend/widgets/UISprite.h"
-#include "game/frontend/localization/LanguageVariants.h"
-#include "game/frontend/localization/LocalizationLoader.h"
-#include "game/frontend/analytics/AnalyticsComponents.h"
-#include "game/frontend/analytics/AnalyticsService.h"
-#include "game/frontend/analytics/TriggerHook.h"
 
 namespace game {
 
 void RegisterFrontendTypes(engine::TypeRegistry& types) {
+    // Localization
+    types.Add<LanguageVariantSelector>();
+    types.Add<AnimationBlendController>();
+    types.Add<LocalizationLoader>();
+
+    // Analytics
+    types.Add<CrashReporterStarter>();
+    types.Add<ConversionTracker>();
+    types.Add<NamedEventLogger>();
+    types.Add<AnalyticsService>();
+    types.Add<TriggerHook>();
+
     // Layout
     types.Add<LayoutElement>();
     types.Add<EdgeAnchor>();
@@ -68,17 +80,6 @@ void RegisterFrontendTypes(engine::TypeRegistry& types) {
     types.Add<UrlLink>();
     types.Add<NewContentNotice>();
     types.Add<IdleHint>();
-    // Localization
-    types.Add<LanguageVariantSelector>();
-    types.Add<AnimationBlendController>();
-    types.Add<LocalizationLoader>();
-
-    // Analytics
-    types.Add<CrashReporterStarter>();
-    types.Add<ConversionTracker>();
-    types.Add<NamedEventLogger>();
-    types.Add<AnalyticsService>();
-    types.Add<TriggerHook>();
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ namespace {
 /// Keeps other processes out of a folder. The system lets go of it should this one die.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    explicit FolderLock(const std::string& folder)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (descriptor_ < 0) return;
         do {
             held_ = flock(descriptor_, LOCK_EX) == 0;

@@ -18,7 +18,8 @@ constexpr std::string_view kAnalytics = "analytics";
 }  // namespace
 
 void Journal::Write(std::string_view client, std::string_view call, std::string_view details) const {
-    const std::string line = Format(R"({{"client":"{}","call":"{}"{}{}}})", client, call, details.empty() ? "" : ",", details);
+    const std::string line =
+        Format(R"({{"client":"{}","call":"{}"{}{}}})", client, call, details.empty() ? "" : ",", details);
     try {
         Files::Append(path_, line + '\n');
     } catch (const FileError& error) {

@@ -59,7 +59,8 @@ void BrushConditionalSequence::Describe(TypeBuilder<BrushConditionalSequence>& t
 }
 
 void BrushConditionalSequence::Run() {
-    const bool isInside = Walker && std::find(Brushes.begin(), Brushes.end(), Walker->get_CurrentBrush()) != Brushes.end();
+    const bool isInside =
+        Walker && std::find(Brushes.begin(), Brushes.end(), Walker->get_CurrentBrush()) != Brushes.end();
     (isInside ? InsideSequence : OutsideSequence).StartGuardedOn(*this);
 }
 

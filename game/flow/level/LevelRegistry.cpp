@@ -98,7 +98,9 @@ const LevelRecord& LevelRegistry::GetRecord(LevelId id) const {
     return found->second;
 }
 
-LevelRecord& LevelRegistry::GetRecord(LevelId id) { return const_cast<LevelRecord&>(std::as_const(*this).GetRecord(id)); }
+LevelRecord& LevelRegistry::GetRecord(LevelId id) {
+    return const_cast<LevelRecord&>(std::as_const(*this).GetRecord(id));
+}
 
 bool LevelRegistry::IsCompleted(LevelId id) const { return Records.contains(id) && GetRecord(id).Completed == 1; }
 bool LevelRegistry::IsRevealed(LevelId id) const { return id != LevelId::None && GetRecord(id).Revealed == 1; }

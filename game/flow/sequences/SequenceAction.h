@@ -9,7 +9,7 @@
 namespace engine {
 class Animation;
 class AnimationClip;
-}
+}  // namespace engine
 
 namespace game {
 

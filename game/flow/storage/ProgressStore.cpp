@@ -28,7 +28,8 @@ void ForEachFlag(Visit visit) {
         visit(record.Name + kCompletedSuffix, record.Completed);
         visit(record.Name + kRevealedSuffix, record.Revealed);
         int index = 0;
-        for (int& found : record.CollectibleFlags) visit(record.Name + kCollectibleSuffix + std::to_string(index++), found);
+        for (int& found : record.CollectibleFlags)
+            visit(record.Name + kCollectibleSuffix + std::to_string(index++), found);
     }
 }
 

@@ -36,7 +36,8 @@ void MergeInt(const std::string& key) {
     if (cloud == local) return;
 
     int result = local;
-    for (const IntConflictHandler handler : std::vector(Slot<FacadeState>().IntConflict)) handler(key, local, cloud, result);
+    for (const IntConflictHandler handler : std::vector(Slot<FacadeState>().IntConflict))
+        handler(key, local, cloud, result);
     Log::Info(Format("Merged {}: local {} and cloud {} give {}", key, local, cloud, result));
     StorageFacade::SetInt(key, result);
 }

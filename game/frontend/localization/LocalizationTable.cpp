@@ -81,7 +81,8 @@ void LocalizationTable::LoadFonts(std::span<const LanguageFontSet> fontSets) {
 
     FontMap.clear();
     if (!defaults) return;
-    for (const auto slot : {&LanguageFontSet::TertiaryFont, &LanguageFontSet::SecondaryFont, &LanguageFontSet::PrimaryFont}) {
+    for (const auto slot :
+         {&LanguageFontSet::TertiaryFont, &LanguageFontSet::SecondaryFont, &LanguageFontSet::PrimaryFont}) {
         const Ref<Font> from = defaults->*slot;
         if (from && FontSet.*slot && !FindReplacement(from)) MapFont(from, FontSet.*slot);
     }
