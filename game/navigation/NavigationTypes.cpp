@@ -7,16 +7,17 @@
 #include "game/navigation/brushes/NavDisableBox.h"
 #include "game/navigation/connectors/PathConnector.h"
 #include "game/navigation/connectors/PlayerNodeMarker.h"
-#include "game/navigation/npcs/CarrierWalker.h"
-#include "game/navigation/npcs/NpcWalker.h"
-#include "game/navigation/npcs/WalkerMarkers.h"
 #include "game/navigation/creatures/AmbientWanderer.h"
+#include "game/navigation/creatures/BallReset.h"
 #include "game/navigation/creatures/FlyingFollower.h"
 #include "game/navigation/creatures/LookAtPlayer.h"
 #include "game/navigation/creatures/PlayerGestureHint.h"
 #include "game/navigation/creatures/RigidbodyWatcher.h"
 #include "game/navigation/creatures/ScriptedWalker.h"
 #include "game/navigation/creatures/WanderArea.h"
+#include "game/navigation/npcs/CarrierWalker.h"
+#include "game/navigation/npcs/NpcWalker.h"
+#include "game/navigation/npcs/WalkerMarkers.h"
 #include "game/navigation/walkers/CharacterMeshStrip.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
 #include "game/navigation/walkers/Walker.h"
@@ -37,6 +38,7 @@ void RegisterNavigationTypes(engine::TypeRegistry& types) {
     types.Add<PlayerNodeMarker>();
 
     // Creatures
+    types.Add<BallReset>();
     types.Add<AmbientWanderer>();
     types.Add<FlyingFollower>();
     types.Add<LookAtPlayer>();

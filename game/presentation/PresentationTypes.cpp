@@ -11,6 +11,7 @@
 #include "game/presentation/camera/CameraFocusPoint.h"
 #include "game/presentation/camera/CameraFramingBox.h"
 #include "game/presentation/props/AnimatedProp.h"
+#include "game/presentation/props/FoundObjectAnimationPlayer.h"
 #include "game/presentation/props/IdleJitter.h"
 #include "game/presentation/props/PropSetters.h"
 #include "game/presentation/props/RandomIdleAnimation.h"
@@ -60,6 +61,7 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<LevelSoundStopper>();
 
     // Props
+    types.Add<FoundObjectAnimationPlayer>();
     types.Add<AnimatedProp>();
     types.Add<IdleJitter>();
     types.Add<RandomIdleAnimation>();

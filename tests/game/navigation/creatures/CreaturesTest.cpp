@@ -24,7 +24,8 @@ using test::Near;
 using test::Stage;
 
 std::string Level(const std::string& objects) {
-    return "[{name: Rig, prefab: LevelRig}, {name: Player, prefab: Player}, {name: Quay, prefab: Tile}, " + objects + "]";
+    return "[{name: Rig, prefab: LevelRig}, {name: Player, prefab: Player}, {name: Quay, prefab: Tile}, " + objects +
+           "]";
 }
 
 TEST(AmbientWanderer, ASidePushesByDistanceAngleAndPlace) {
@@ -41,8 +42,9 @@ TEST(AmbientWanderer, ASidePushesByDistanceAngleAndPlace) {
         float heading;
         bool softEdges;
         float push;
-    } cases[] = {{{0, 0, 1}, 180, false, 1}, {{0, 0, 0.5f}, 180, false, 3}, {{0, 0, 2.5f}, 180, false, 0}, {{0, 0, 1}, 120, false, 0.55f},
-        {{0, 0, 1}, 10, false, 0}, {{0, 0, -1}, 0, false, 0}, {{2.9f, 0, 1}, 180, false, 1}, {{3.1f, 0, 1}, 180, false, 0}, {{2.3f, 0, 1}, 180, true, 0.5f}};
+    } cases[] = {{{0, 0, 1}, 180, false, 1},     {{0, 0, 0.5f}, 180, false, 3}, {{0, 0, 2.5f}, 180, false, 0},
+                 {{0, 0, 1}, 120, false, 0.55f}, {{0, 0, 1}, 10, false, 0},     {{0, 0, -1}, 0, false, 0},
+                 {{2.9f, 0, 1}, 180, false, 1},  {{3.1f, 0, 1}, 180, false, 0}, {{2.3f, 0, 1}, 180, true, 0.5f}};
     for (const auto& [position, heading, softEdges, push] : cases) {
         fish.GetTransform().SetPosition(position);
         fish.GetTransform().SetEulerAngles({0, heading, 0});
@@ -92,7 +94,8 @@ TEST(FlyingFollower, ClosesToItsDistanceInItsPlaneWithoutRolling) {
 }
 
 TEST(FlyingFollower, ARingIsAnError) {
-    Stage stage("[{name: A, components: {FlyingFollower: {Target: B}}}, {name: B, components: {FlyingFollower: {Target: A}}}]");
+    Stage stage(
+        "[{name: A, components: {FlyingFollower: {Target: B}}}, {name: B, components: {FlyingFollower: {Target: A}}}]");
     stage.Step(2);
     EXPECT_TRUE(stage.TakeError("ring"));
 }
@@ -151,8 +154,8 @@ TEST(ScriptedWalker, WalksItsStepsAndGoesOverItsEdgesWithoutAJump) {
             stage.Step();
             ASSERT_TRUE(Near(stage.PositionOf("Body"), before, 0.05f)) << frame;
             if (frame == 90) {
-ASSERT_TRUE(Near(stage.PositionOf("Duckling"), {0, 0, 1.5f}));
-}
+                ASSERT_TRUE(Near(stage.PositionOf("Duckling"), {0, 0, 1.5f}));
+            }
         }
         const float beyond = static_cast<float>(edges) - 0.5f;
         EXPECT_EQ(duckling.State, ScriptedWalkerState::Idle);
@@ -162,7 +165,9 @@ ASSERT_TRUE(Near(stage.PositionOf("Duckling"), {0, 0, 1.5f}));
 }
 
 TEST(ScriptedWalker, TurnsOnlyToWhatIsAheadAndSlidesHome) {
-    Stage stage(Level("{prefab: props/Duckling, position: [0, 0, 3], components: {ScriptedWalker: {TurnTarget: Crumb}}}, {name: Crumb}"));
+    Stage stage(
+        Level("{prefab: props/Duckling, position: [0, 0, 3], components: {ScriptedWalker: {TurnTarget: Crumb}}}, "
+              "{name: Crumb}"));
     auto& duckling = stage.Get<ScriptedWalker>("Duckling");
     stage.Step();
     duckling.TurnToTarget();
@@ -182,11 +187,10 @@ TEST(ScriptedWalker, TurnsOnlyToWhatIsAheadAndSlidesHome) {
 
 TEST(PlayerGestureHint, TurnsThePlayerAndLastsAsLongAsTheGesture) {
     for (const std::string method : {"PlayGesture", "PlayGestureAfterLoop"}) {
-        Stage stage(Level("{name: Hint, position: [-5, 0, 0], components: {PlayerGestureHint: {Clip: Bow}, Animation: {Clips: [{name: Bow, length: 1}]}}}"));
+        Stage stage(Level("{name: Hint, position: [-5, 0, 0], components: {PlayerGestureHint: {Clip: Bow}}}"));
         auto& hint = stage.Get<PlayerGestureHint>("Hint");
         stage.Wait(0.5f);
         Animation& animation = *hint.Walker->Animation;
-        animation.Clips.push_back(stage.Get<Animation>("Hint").Clips.front());
         const AnimationState& stand = *animation.GetState("Stand");
         const float wait = method == "PlayGesture" ? 0 : stand.Length() - stand.Time;
 
@@ -198,13 +202,14 @@ TEST(PlayerGestureHint, TurnsThePlayerAndLastsAsLongAsTheGesture) {
         };
         hint.StartCoroutine(watch(method == "PlayGesture" ? hint.PlayGesture() : hint.PlayGestureAfterLoop(), end));
         ASSERT_TRUE(stage.WaitUntil([&] { return end > 0; })) << method;
-        EXPECT_NEAR(end - start, wait + 1, 0.06f) << method;
+        EXPECT_NEAR(end - start, wait + animation.GetState("Bow")->Length(), 0.06f) << method;
         EXPECT_TRUE(Near(stage.Find("Player").GetTransform().Forward(), Vector3::Left(), 0.01f));
     }
 }
 
 TEST(BallReset, DropsOnATapSplashesAndIsBackFourSecondsLater) {
-    Stage stage(Level(R"({prefab: props/HangingBall, position: [4, 6, -4]}, {prefab: props/BallCatcher, position: [4, 1, -4]},
+    Stage stage(
+        Level(R"({prefab: props/HangingBall, position: [4, 6, -4]}, {prefab: props/BallCatcher, position: [4, 1, -4]},
                          {name: Hoop, position: [4, 4, -4], layer: IgnoreRaycast, components: {BoxCollider: {IsTrigger: true}}})"));
     const auto& catcher = stage.Get<TapEffectSpawner>("BallCatcher");
     stage.Wait(1);

@@ -84,7 +84,7 @@ TEST(ScriptedSequenceController, TransformsByItsConditionsAndBack) {
 TEST(ScriptedSequenceController, RelinksTheLevelWhenItIsDone) {
     Stage stage(kTransformation);
     auto& piece = stage.Get<ScriptedSequenceController>("Piece");
-    stage.Wait(0.5f);
+    stage.Wait(0.6f);
     piece.ToggleStage();
     ASSERT_TRUE(stage.WaitUntil([&] { return !piece.Busy; }));
     stage.TapOn("Far");
@@ -140,18 +140,9 @@ TEST(CloneAnimator, MirrorsThePlayerInAnotherRegionAndMergesWhereTheyMeet) {
           - {name: Begin, prefab: Tile, position: [-2, 0, 0]}
           - {name: Between, prefab: Tile, position: [-1, 0, 0]}
           - {name: Middle, prefab: Tile}
-      - name: There
-        rotation: [0, 180, 0]
-        components: {RegionMarker: {}}
-        children:
-          - name: Double
-            components: {CloneAnimator: {Target: Figure, Marker: Meeting}}
-            children: [{name: Figure, components: {Animation: {}, MeshRenderer: {}}}]
-      - {name: Meeting, rotation: [0, 180, 0], components: {PlayerPlacementMarker: {}}})");
+      - {prefab: props/MirrorRegion, rotation: [0, 180, 0]})");
     auto& twin = stage.Get<CloneAnimator>("Double");
-    twin.Source = stage.Find("Player").GetComponentInChildren<Animation>();
-    twin.Target->Clips = twin.Source->Clips;
-    stage.Wait(0.5f);
+    stage.Wait(0.6f);
     EXPECT_TRUE(Near(stage.PositionOf("Double"), {2, 0, 0}));
     EXPECT_TRUE(twin.Target->IsPlaying("Stand"));
 
@@ -162,7 +153,7 @@ TEST(CloneAnimator, MirrorsThePlayerInAnotherRegionAndMergesWhereTheyMeet) {
     EXPECT_TRUE(Near(stage.Find("Player").GetTransform().Forward(), Vector3::Right(), 0.05f));
 
     twin.BeginMerge();
-    stage.Wait(0.5f);
+    stage.Wait(0.6f);
     EXPECT_TRUE(Near(stage.Find("Player").GetTransform().Forward(), Vector3::Back(), 0.05f));
 }
 

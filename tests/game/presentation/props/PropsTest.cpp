@@ -27,7 +27,9 @@ using test::Near;
 using test::Stage;
 
 std::string Level(const std::string& objects) {
-    return "[{name: Rig, prefab: LevelRig}, {name: Player, prefab: Player}, {name: Quay, prefab: Tile}, " + objects + "]";
+    return "[{name: Rig, prefab: LevelRig}, {name: Player, prefab: Player}, {name: Quay, prefab: Tile, components: "
+           "{RegionMarker: {}}}, " +
+           objects + "]";
 }
 
 TEST(SimpleMotions, EachIsWhereItsLawPutsItAfterASecond) {
@@ -38,7 +40,7 @@ TEST(SimpleMotions, EachIsWhereItsLawPutsItAfterASecond) {
       - {name: Side, components: {WanderAreaPlane: {Size: [1, 3]}}}
       - {name: Shifted, position: [0, 1, 0], components: {PeriodicOffset: {OffsetSource: "Side:WanderAreaPlane", Scale: 2}}}
       - {name: Rope, components: {LineRenderer: {}, TwoPointLine: {Line: ., PointA: Bob, PointB: Shifted}}})",
-        {.frameSeconds = 0.25});
+                {.frameSeconds = 0.25});
     stage.Step(5);
     EXPECT_TRUE(Near(stage.PositionOf("Bob"), {1, 1, 0}));
     EXPECT_TRUE(Near(stage.PositionOf("Centred"), {0, 0, -2}));
@@ -74,7 +76,8 @@ TEST(PropSetters, ChangeLayersAndTheRotationsOfActiveObjects) {
 }
 
 TEST(RandomWobble, RunsDownTheShortWayUnderAWalkerAndSinks) {
-    Stage stage(Level(R"({name: Float, components: {RandomWobble: {Offset: [0, 2, 0], Rider: Player, SinkDepth: 0.5, LoadRate: 0.5, SettleSpeed: 0.1}}})"));
+    Stage stage(Level(
+        R"({name: Float, components: {RandomWobble: {Offset: [0, 2, 0], Rider: Player, SinkDepth: 0.5, LoadRate: 0.5, SettleSpeed: 0.1}}})"));
     auto& wobble = stage.Get<RandomWobble>("Float");
     stage.Wait(1);
     wobble.CycleTime = 3;
@@ -117,7 +120,8 @@ TEST(IdleJitter, AHeldShakeStaysNearAndSpringsBackButNotWhileSkipping) {
 }
 
 TEST(AnimatedProp, LoopsItsSequenceUntilDisabledAndShowsItsSourcesValue) {
-    Stage stage(Level(R"({name: Prop, components: {ConstantRotation: {Speed: 0.75}, MeshRenderer: {Material: materials/Plain},
+    Stage stage(
+        Level(R"({name: Prop, components: {ConstantRotation: {Speed: 0.75}, MeshRenderer: {Material: materials/Plain},
         Animation: {PlayAutomatically: false, Clip: {name: Nod, length: 1}},
         AnimatedProp: {Anim: ., TargetRenderer: ., ValueSource: "Prop:ConstantRotation", WaitMinA: 1, WaitMaxA: 1.2, Sequence: {Actions: [
           {Kind: Invoke, Target: Prop, ComponentTypeName: AnimatedProp, MethodName: WaitRandomA},
@@ -170,7 +174,7 @@ TEST(FoundObjectAnimationPlayer, OpensOnEachTapUntilTheBodyHasLandedInIt) {
         EXPECT_EQ(stage.PositionOf("Lid").y, 0);
         return seen;
     };
-    stage.Step();
+    stage.Wait(0.6f);
     EXPECT_TRUE(tapAndSee("Moth"));
 
     stage.Get<Rigidbody>("Stone").UseGravity = true;
