@@ -52,11 +52,7 @@ void Stage::Restart() {
 
 void Stage::Load(std::string_view sceneYaml, const std::string& name) {
     const bool isWholeFile = Text::Contains(sceneYaml, "objects:");
-    Write("scenes/" + name + ".yaml", Format("{}{}",
-                                             isWholeFile                   ? ""
-                                             : sceneYaml.starts_with('\n') ? "objects:"
-                                                                           : "objects:\n ",
-                                             sceneYaml));
+    Write("scenes/" + name + ".yaml", Format("{}{}", isWholeFile ? "" : "objects:\n", sceneYaml));
     Open(name);
 }
 
