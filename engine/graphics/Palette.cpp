@@ -31,16 +31,13 @@ struct Palettes {
 void Palette::Describe(TypeBuilder<Palette>& type) {
     type.Base<Component>();
     type.Field("Weight", &Palette::Weight);
-    type.Field("Colors", &Palette::colors_);
-    type.ReadWith([](Palette& palette, const Node& node, ValueReader& values) {
-        for (const Node& entry : node.AsMap()) {
-            if (const int index = Find(entry.key); index >= 0) {
-                palette.colors_[index] = values.Read<Color>(entry);
-            } else {
-                values.ReadMember(entry, Value::Of(palette));
-            }
-        }
-    });
+    type.Field("Colors", &Palette::Colors);
+}
+
+void Palette::OnValidate() {
+    for (const auto& [name, color] : Colors) {
+        if (Find(name) < 0) throw ArgumentError(Format("{} has no colour '{}'", kFile, name));
+    }
 }
 
 int Palette::Find(std::string_view name) {
@@ -55,8 +52,8 @@ Vector4 Palette::ValueOf(int entry) {
     Palettes& palettes = Slot<Palettes>();
     Color color = At(palettes.colors, entry);
     palettes.components.ForEach([&](const Palette& palette) {
-        const auto own = palette.colors_.find(entry);
-        if (own != palette.colors_.end()) color = Color::Lerp(color, own->second, palette.Weight);
+        const auto own = palette.Colors.find(At(palettes.names, entry));
+        if (own != palette.Colors.end()) color = Color::Lerp(color, own->second, palette.Weight);
     });
     return color.ToVector4();
 }

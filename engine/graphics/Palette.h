@@ -19,12 +19,11 @@ public:
     /// The project's value under the scene's palettes, in hierarchy order.
     static Vector4 ValueOf(int entry);
 
+    void OnValidate() override;
     void Awake() override;
 
+    std::map<std::string, Color> Colors;
     float Weight = 1;  ///< how far it covers what lies under it
-
-private:
-    std::map<int, Color> colors_;  ///< by entry
 };
 
 }  // namespace engine

@@ -10,6 +10,20 @@
 #include "game/presentation/camera/CameraController.h"
 #include "game/presentation/camera/CameraFocusPoint.h"
 #include "game/presentation/camera/CameraFramingBox.h"
+#include "game/presentation/effects/ParticleSwitches.h"
+#include "game/presentation/effects/PhaseCycleElement.h"
+#include "game/presentation/effects/PlanarReflection.h"
+#include "game/presentation/effects/QuarterStepClock.h"
+#include "game/presentation/effects/RandomMeshGenerator.h"
+#include "game/presentation/effects/Respawner.h"
+#include "game/presentation/materials/ColorFades.h"
+#include "game/presentation/materials/HeightDrivers.h"
+#include "game/presentation/materials/MaterialDrivers.h"
+#include "game/presentation/materials/MaterialInstance.h"
+#include "game/presentation/materials/PlaneDrivers.h"
+#include "game/presentation/materials/SpinningMaterial.h"
+#include "game/presentation/materials/TextureAnimators.h"
+#include "game/presentation/materials/TextureFlipbook.h"
 #include "game/presentation/props/AnimatedProp.h"
 #include "game/presentation/props/FoundObjectAnimationPlayer.h"
 #include "game/presentation/props/IdleJitter.h"
@@ -59,6 +73,45 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<SoundEventRelay>();
     types.Add<AudioSwitchEmitter>();
     types.Add<LevelSoundStopper>();
+
+    // Materials
+    types.Add<MaterialColorFade>();
+    types.Add<ColorFade>();
+    types.Add<MaterialVectorHeight>();
+    types.Add<MaterialVectorDepth>();
+    types.Add<HeightShaderVector>();
+    types.Add<HeightRendererToggle>();
+    types.Add<RendererReference>();
+    types.Add<MaterialFloatSetter>();
+    types.Add<MaterialFloatAnimator>();
+    types.Add<ShaderPropertyAnimator>();
+    types.Add<ShaderPropertyDriver>();
+    types.Add<TimedMaterialSwap>();
+    types.Add<MaterialInstance>();
+    types.Add<ClipPlaneSetter>();
+    types.Add<DirectionShaderVector>();
+    types.Add<UpShaderVector>();
+    types.Add<CameraAngleShaderVector>();
+    types.Add<WorldToLocalMatrixFeeder>();
+    types.Add<SpinningMaterial>();
+    types.Add<TextureScroller>();
+    types.Add<RotatorTextureOffset>();
+    types.Add<TextureAssigner>();
+    types.Add<TextureFlipbook>();
+
+    // Effects
+    types.Add<ParticleTrigger>();
+    types.Add<HeightParticleTrigger>();
+    types.Add<ParticleToggle>();
+    types.Add<ParticlePlayer>();
+    types.Add<PoweredParticles>();
+    types.Add<OrientationParticles>();
+    types.Add<PhaseCycleElement>();
+    types.Add<PlanarReflection>();
+    types.Add<QuarterStepClock>();
+    types.Add<RandomMeshGenerator>();
+    types.Add<RandomMeshEmitter>();
+    types.Add<Respawner>();
 
     // Props
     types.Add<FoundObjectAnimationPlayer>();

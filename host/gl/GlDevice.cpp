@@ -44,7 +44,9 @@ bool IsMirrored(const Matrix4x4& matrix) {
 
 unsigned FeaturesOf(const DrawCall& call) {
     unsigned features = call.geometry->texture ? call.shader->FeaturesOf(Material::kMainTexture) : 0;
-    for (const ShaderValue& value : call.material->Values()) features |= call.shader->FeaturesOf(value.name);
+    for (const ShaderValue& value : call.material->Values()) {
+        if (value.kind != ShaderValue::Kind::Texture || value.texture) features |= call.shader->FeaturesOf(value.name);
+    }
     return features;
 }
 
@@ -124,7 +126,9 @@ void GlDevice::UseMaterial(const DrawCall& call) {
         const Vector4 numbers = value.Resolve();
         switch (value.kind) {
             case ShaderValue::Kind::Float: glUniform1f(uniform.location, numbers.x); break;
-            case ShaderValue::Kind::Vector: glUniform4f(uniform.location, numbers.x, numbers.y, numbers.z, numbers.w); break;
+            case ShaderValue::Kind::Vector:
+                glUniform4f(uniform.location, numbers.x, numbers.y, numbers.z, numbers.w);
+                break;
             case ShaderValue::Kind::Matrix: glUniformMatrix4fv(uniform.location, 1, GL_FALSE, value.matrix.m); break;
             case ShaderValue::Kind::Texture:
                 glActiveTexture(uniform.textureUnit);
