@@ -185,13 +185,18 @@ bool PlayerCharacter::TakePendingPath(bool dropFirst) {
 
     if (!PendingRequest) {
         ClearPath();
-    } else if (PendingRequest->Path.empty()) {
-        return false;  // it was reused for a search that found no route
+    } else if (!StartsHere(PendingRequest->Path)) {
+        return false;
     } else {
         StartPath(PendingRequest->Path, dropFirst);
     }
     if (Path.empty()) State = StandStateFor(CurrentBrush);
     return true;
+}
+
+/// A waiting request may have been reused for a search that found no route, or start beyond a step that broke since.
+bool PlayerCharacter::StartsHere(const BrushList& path) const {
+    return !path.empty() && (path.front() == CurrentBrush || path.front() == NextBrush);
 }
 
 void PlayerCharacter::StartPath(const BrushList& path, bool dropFirst) {

@@ -129,6 +129,7 @@ private:
     void StandOnBrushAt(const engine::Vector3& levelPoint);
     void DebugClickToPlace();
     bool TakePendingPath(bool dropFirst);
+    bool StartsHere(const BrushList& path) const;
     void StartPath(const BrushList& path, bool dropFirst);
     void ClearPath();
     void SkipCollapsedBrushes();
