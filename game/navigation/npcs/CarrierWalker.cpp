@@ -171,8 +171,8 @@ bool CarrierWalker::BeginStep(Ref<NavBrushComponent> from, Ref<NavBrushComponent
 // Skipped for the brush that it is on already, where it would only add rounding errors, frame after frame.
 void CarrierWalker::KeepHeadingOn(const NavBrushComponent& brush) {
     if (!CurrentBrush || CurrentBrush == &brush) return;
-    RelativeRotation =
-        Quaternion::Inverse(brush.GetTransform().Rotation()) * CurrentBrush->GetTransform().Rotation() * RelativeRotation;
+    RelativeRotation = Quaternion::Inverse(brush.GetTransform().Rotation()) * CurrentBrush->GetTransform().Rotation() *
+                       RelativeRotation;
 }
 
 void CarrierWalker::TurnWithBrush() {

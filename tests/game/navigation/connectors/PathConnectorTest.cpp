@@ -1,0 +1,101 @@
+#include "game/navigation/connectors/PathConnector.h"
+
+#include "tests/game/navigation/Layout.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using test::Layout;
+
+constexpr Vector3 kFirstDoorway{0, 0.6f, 0.5f};
+constexpr Vector3 kSecondDoorway{5, 3.6f, 0.5f};
+
+/// A door beside Home, and one beside "Loft", far above.
+void AddDoors(Layout& level, std::string_view first, std::string_view second = "") {
+    level.Add("First", "Door", {0, 0, 1}, Format("components: {{PathConnector: {{{}}}}}", first));
+    level.Add("Second", "Door", {5, 3, 1}, Format("components: {{PathConnector: {{{}}}}}", second));
+    level.Add("Loft", "Tile", {5, 3, 0});
+}
+
+std::string Marks(std::string_view brush) {
+    return Format("{{Actions: [{{Target: {}, ComponentTypeName: NavBrushComponent, MethodName: SetKind4}}]}}", brush);
+}
+
+TEST(PathConnector, ATapOnADoorTakesThePlayerThroughAndRunsTheSequencesOfThatDirection) {
+    Layout level({0, 0, 0});
+    AddDoors(level, Format("Partner: Second, EnterSequence: {}, ExitSequence: {}", Marks("Mark0"), Marks("Mark2")),
+             Format("ExitSequence: {}, EnterSequence: {}", Marks("Mark1"), Marks("Mark3")));
+    level.AddRow("Mark", {-5, 0, 0}, {0, 0, -1}, 4);
+    level.Begin();
+    const auto marked = [&] {
+        std::string digits;
+        for (const char* digit : {"0", "1", "2", "3"}) {
+            if (level.Brush(Format("Mark{}", digit)).Kind == BrushKind::Scripted) digits += digit;
+        }
+        return digits;
+    };
+
+    ASSERT_TRUE(level.WalkByTap(kFirstDoorway, "Loft"));
+    EXPECT_EQ(marked(), "01");
+    ASSERT_TRUE(level.WalkByTap(kSecondDoorway, "Home"));
+    EXPECT_EQ(marked(), "0123");
+}
+
+TEST(PathConnector, APassageShutsBehindThePlayerWhenItIsToldTo) {
+    Layout level({0, 0, 0});
+    AddDoors(level, "Partner: Second", "HoldAfterExit: true");
+    level.Begin();
+    ASSERT_TRUE(level.WalkByTap(kFirstDoorway, "Loft"));
+    level.Wait(1);
+    EXPECT_TRUE(level.Get<PathConnector>("First").IsClosed);
+    EXPECT_FALSE(level.WalkByTap(kSecondDoorway, "Home"));
+}
+
+TEST(PathConnector, IsOpenOnlyWhileBothEndsAreSwitchedOnAndJoinedToTheLevel) {
+    Layout level({0, 0, 0});
+    AddDoors(level, "", "StartsClosed: true");
+    level.Add("Binder", "", {}, "components: {PathConnectorBinder: {First: First, Second: Second}}");
+    level.Begin();
+    auto& first = level.Get<PathConnector>("First");
+    const auto shutter = [&] {
+        level.Wait(1);
+        return level.Find("First/Shutter").GetTransform().LocalScale().y;
+    };
+    EXPECT_NEAR(shutter(), 1, 0.05f);
+
+    first.ActivateBrushes();
+    EXPECT_NEAR(shutter(), 0, 0.05f);
+    EXPECT_TRUE(level.Brush("First/Walkway").Reachable);
+
+    level.MoveBy("Second", {0, 0, 3});
+    level.Relink();
+    EXPECT_NEAR(shutter(), 1, 0.05f);
+    EXPECT_FALSE(level.Brush("First/Walkway").Open);
+}
+
+TEST(PathConnector, ANewPartnerFreesTheOldOnes) {
+    Layout level;
+    level.Add("One", "DoorPair", {0, 0, 0});
+    level.Add("Two", "DoorPair", {0, 0, -4});
+    level.Begin();
+    level.Get<PathConnector>("One/A").SetPartner(level.Get<PathConnector>("Two/B"));
+    level.Relink();
+    EXPECT_TRUE(level.Brush("One/A/Walkway").IsConnectedTo(level.Brush("Two/B/Walkway")));
+    for (const std::string door : {"One/B", "Two/A"}) {
+        EXPECT_FALSE(level.Get<PathConnector>(door).Partner);
+        EXPECT_FALSE(level.Brush(door + "/Walkway").HasPartneredPoint());
+    }
+}
+
+TEST(PlayerNodeMarker, ClosesTheWayBack) {
+    Layout level({0, 0, 0});
+    level.AddRow("T", {1, 0, 0}, {1, 0, 0}, 3);
+    level.Add("Marker", "", {}, "components: {PlayerNodeMarker: {TargetBrush: T1}}");
+    level.Begin();
+    ASSERT_TRUE(level.WalkByTap("T2"));
+    EXPECT_FALSE(level.WalkByTap("Home"));
+    EXPECT_EQ(level.Player().CurrentBrush, &level.Brush("T1"));
+}
+
+}  // namespace
