@@ -1,6 +1,7 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/mechanisms/handles/HeldGlow.h"
 #include "game/mechanisms/followers/HeightFollowers.h"
 #include "game/mechanisms/followers/MirrorFollowers.h"
 #include "game/mechanisms/followers/TransformFollower.h"
@@ -57,6 +58,7 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<Rotator>();
 
     // Handles
+    types.Add<HeldGlow>();
     types.Add<AnimatedCrank>();
     types.Add<CarrierDragHandle>();
     types.Add<CrankHandle>();

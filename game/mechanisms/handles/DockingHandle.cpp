@@ -73,6 +73,7 @@ void DockingHandle::Start() {
     const Transform& camera = Camera::Main()->GetTransform();
     Depth = Vector3::Dot(Target - camera.Position(), camera.Forward());
     DockPoints = Scene::FindObjectsOfType<DockPoint>();
+    if (CurrentDock) CurrentDock->Occupied = true;
     OwnBrushes = GetComponentsInChildren<NavBrushComponent>();
     Player = Scene::FindObjectOfType<PlayerCharacter>();
 }

@@ -1,0 +1,136 @@
+#include "engine/input/Camera.h"
+#include "game/mechanisms/handles/DockingHandle.h"
+#include "game/mechanisms/handles/TrackHandle.h"
+#include "game/mechanisms/touch/TouchInputManager.h"
+#include "game/navigation/npcs/CarrierWalker.h"
+#include "tests/game/mechanisms/Workshop.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+std::string Slider(std::string_view position, std::string_view components) {
+    return Format("- {{name: It, prefab: Slider, position: {}, components: {{{}}}}}\n", position, components);
+}
+
+TEST(Slider, SpringsToWholeUnitsWithinItsLimits) {
+    const struct {
+        const char* track;
+        Vector3 drag, rest;
+    } cases[] = {
+        {"MoveX: true, MaxX: 3", {1.4f, 0, 0}, {1, 0, 0}},
+        {"MoveX: true, MaxX: 3", {1.6f, 1, 0}, {2, 0, 0}},
+        {"MoveX: true, MaxX: 3", {6, 0, 0}, {3, 0, 0}},
+        {"MoveY: true, MinY: -2", {0, -1.7f, 0}, {0, -2, 0}},
+        {"MoveZ: true, MaxZ: 3", {0, 0, 2.3f}, {0, 0, 2}},
+        {"MoveX: true, MoveZ: true, MaxX: 3, MinZ: -3", {0.8f, 0, -2.2f}, {1, 0, -2}},
+        {"MoveY: true, MoveZ: true, MaxY: 3, MaxZ: 3", {0, 2.2f, 0.8f}, {0, 2, 1}},
+        {"MoveX: true, LimitMarkers: [It, End]", {6, 0, 0}, {3, 0, 0}},
+        {"MoveX: true", {2, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.track);
+        Workshop shop(Slider("[0, 0, 0]", Format("TrackHandle: {{{}}}", c.track)) + "- {name: End, position: [2.9, 0, 0]}");
+        ASSERT_TRUE(SlideHandle(shop, "It", c.drag));
+        EXPECT_TRUE(shop.PositionOf("It").Equals(c.rest)) << Format("{}", shop.PositionOf("It"));
+        EXPECT_EQ(shop.OpenMoveReports(), 0);
+    }
+}
+
+TEST(Slider, FerriesThePlayer) {
+    Workshop shop(Slider("[2, 0, 0]", "TrackHandle: {MoveX: true, MinX: -1, MaxX: 2}") +
+                  "- {name: Far, prefab: Tile, position: [3, 0, 0]}");
+    ASSERT_TRUE(SlideHandle(shop, "It", {-3, 0, 0}));
+    ASSERT_TRUE(shop.WalkTo("It"));
+    ASSERT_TRUE(SlideHandle(shop, "It", {3, 0, 0}));
+    EXPECT_TRUE(Near(shop.PositionOf("Player"), {2, 0, 0}));
+    EXPECT_TRUE(shop.WalkTo("Far"));
+}
+
+TEST(Slider, WillNotPushIntoAWalker) {
+    Workshop shop(Slider("[2, 0.5, 0]", "TrackHandle: {MoveX: true, MinX: -4, MaxX: 2, AvoidWalkers: true}"));
+    ASSERT_TRUE(SlideHandle(shop, "It", {-6, 0, 0}));
+    EXPECT_TRUE(Near(shop.PositionOf("It"), {-1, 0.5f, 0}));
+}
+
+TEST(Slider, WithAMechanismIsLockedUnderThePlayerAndTakesAWaitingFingerWhenFreed) {
+    Workshop shop(Slider("[-1, 0, 0]", "TrackHandle: {MoveX: true, MinX: -1, MaxX: 3}, Rotator: {}"));
+    ASSERT_TRUE(shop.WalkTo("It"));
+    HandleGrip grip(shop, "It");
+    grip.Slide({1, 0, 0}, 0.2f);
+    EXPECT_EQ(shop.PositionOf("It").x, -1);
+
+    shop.RotatorOf("It").CheckOccupancy = false;
+    grip.Slide({2, 0, 0}, 0.5f);
+    EXPECT_GT(shop.OpenMoveReports(), 0);
+    grip.LetGo();
+    EXPECT_EQ(shop.PositionOf("It").x, 1);
+}
+
+constexpr const char* kDocks = R"(
+    - {name: Crate, prefab: DockingPiece, position: [2, 0, -3], components: {DockingHandle: {CurrentDock: Store}}}
+    - {name: Store, prefab: Dock, position: [2, 0, -3]}
+    - {name: Spare, prefab: DockingPiece, position: [-4, 0, 3]}
+    - {name: Gap, prefab: Dock, position: [-1, 0, 0]}
+    - {name: Far, prefab: Tile, position: [0, 0, 0]}
+)";
+
+TEST(DockingPiece, DocksWithinReachAndBridgesTheGapWithTheCameraOffCentre) {
+    Workshop shop(kDocks);
+    Transform& camera = Camera::Main()->GetTransform();
+    camera.Translate({1, 2, 0});
+    const auto isAtGap = [&] { return (shop.ScreenPointOf("Crate") - shop.ScreenPointOf("Gap")).Magnitude() < 0.1f; };
+
+    ASSERT_TRUE(SlideHandle(shop, "Crate", shop.PositionOf("Gap") + camera.Up() * 1.43f - shop.PositionOf("Crate")));
+    EXPECT_FALSE(isAtGap());
+    EXPECT_TRUE(shop.Find("Crate/Halo").IsActiveSelf());
+    EXPECT_FALSE(shop.Get<DockPoint>("Store").Occupied);
+
+    ASSERT_TRUE(SlideHandle(shop, "Crate", camera.Up() * -0.04f));
+    EXPECT_TRUE(isAtGap());
+    EXPECT_FALSE(shop.Find("Crate/Halo").IsActiveSelf());
+    EXPECT_TRUE(shop.WalkTo("Far"));
+}
+
+TEST(DockingPiece, KeepsItsDockToItselfAndStaysUnderThePlayer) {
+    Workshop shop(kDocks);
+    ASSERT_TRUE(SlideHandleTo(shop, "Spare", "Store"));
+    EXPECT_FALSE(shop.Get<DockingHandle>("Spare").CurrentDock);
+
+    ASSERT_TRUE(SlideHandleTo(shop, "Spare", "Gap"));
+    ASSERT_TRUE(shop.WalkTo("Spare"));
+    EXPECT_FALSE(SlideHandle(shop, "Spare", {0, 3, 0}));
+    EXPECT_TRUE(shop.Get<DockPoint>("Gap").Occupied);
+}
+
+TEST(CarrierDragHandle, LeadsTheCarrierAndLetsGoOnLiftAndOnCancel) {
+    Workshop shop(R"(
+        - {name: T0, prefab: Tile, position: [1, 0, -3]}
+        - {name: T1, prefab: Tile, position: [2, 0, -3]}
+        - {name: T2, prefab: Tile, position: [3, 0, -3]}
+        - name: Tortoise
+          prefab: Tortoise
+          position: [1, 0, -3]
+          children:
+            - {name: Lead, position: [0, 3, 0], components: {CarrierDragHandle: {Carrier: Tortoise}, SphereCollider: {}}}
+    )");
+    const CarrierWalker& carrier = shop.Get<CarrierWalker>("Tortoise");
+    HandleGrip grip(shop, "Lead");
+    shop.Wait(1);
+    EXPECT_TRUE(Near(shop.PositionOf("Tortoise"), {1, 0, -3})) << "it waits for the finger to move";
+    grip.Slide({2, 0, 0}, 0.5f);
+    EXPECT_TRUE(shop.WaitUntil([&] { return Near(shop.PositionOf("Tortoise"), {3, 0, -3}); }, 5));
+    grip.LetGo();
+    EXPECT_FALSE(carrier.IsHeld);
+
+    HandleGrip again(shop, "Lead");
+    ASSERT_TRUE(carrier.IsHeld);
+    Scene::FindObjectOfType<TouchInputManager>()->CancelAllTouches();
+    shop.Step();
+    EXPECT_FALSE(carrier.IsHeld);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,173 @@
+#include "engine/animation/Animation.h"
+#include "engine/graphics/assets/Material.h"
+#include "game/mechanisms/handles/AnimatedCrank.h"
+#include "game/mechanisms/handles/CrankHandle.h"
+#include "game/presentation/animation/ScriptedSequenceController.h"
+#include "game/presentation/materials/MaterialInstance.h"
+#include "tests/game/mechanisms/Workshop.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// Turned by 90 degrees, it joins the quay to the far side.
+constexpr const char* kSwingBridge = R"(
+    - name: Bridge
+      prefab: Dial
+      children:
+        - {name: Middle, prefab: MovingTile}
+        - {name: North, prefab: MovingTile, position: [0, 0, 1]}
+        - {name: South, prefab: MovingTile, position: [0, 0, -1]}
+    - {name: Far, prefab: Tile, position: [2, 0, 0]}
+)";
+
+/// A grip at the end of an arm, 3 units from an upright axis.
+constexpr const char* kArmCrank = R"(
+    - name: Sweep
+      position: [2, 0, -2]
+      components: {Rotator: {}}
+      children:
+        - {name: Grip, position: [3, 0, 0], components: {CrankHandle: {Rotator: Sweep}, SphereCollider: {}}}
+)";
+
+TEST(TurningHandles, FollowTheFingerGlowAndSpringToAStep) {
+    for (const char* prefab : {"Crank", "CrankZ", "Dial"}) {
+        for (const auto& [turn, rest] : {std::pair{70.0f, 90.0f}, {-200.0f, -180.0f}, {30.0f, 0.0f}, {470.0f, 450.0f}}) {
+            SCOPED_TRACE(Format("{} by {}", prefab, turn));
+            Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
+            const Material& brass = *shop.Find("It").GetComponentInChildren<MaterialInstance>()->get_Material();
+
+            HandleGrip grip(shop, "It");
+            ASSERT_TRUE(grip.IsHolding());
+            grip.Turn(turn, 1);
+            EXPECT_NEAR(shop.AngleOf("It"), turn, 5.5f);  // a crank's grab may shift it by 5
+            EXPECT_EQ(brass.GetFloat("_Glow"), 1);
+            EXPECT_EQ(shop.OpenMoveReports(), 1);
+
+            grip.LetGo();
+            EXPECT_EQ(shop.AngleOf("It"), rest);
+            EXPECT_EQ(shop.OpenMoveReports(), 0);
+            shop.Wait(0.5f);
+            EXPECT_EQ(brass.GetFloat("_Glow"), 0);
+        }
+    }
+}
+
+TEST(TurningHandles, OpenTheWayWhenTheyRestAndRefuseUnderThePlayer) {
+    Workshop shop(kSwingBridge);
+    EXPECT_FALSE(shop.WalkTo("Far"));
+    ASSERT_TRUE(TurnHandle(shop, "Bridge", 90));
+    ASSERT_TRUE(shop.WalkTo("Middle"));
+
+    HandleGrip grip(shop, "Bridge");
+    grip.Turn(90, 0.5f);
+    grip.LetGo();
+    EXPECT_EQ(shop.AngleOf("Bridge"), 90);
+    EXPECT_TRUE(shop.WalkTo("Far"));
+}
+
+TEST(Crank, DrawsInItsSpokesWhileThePlayerIsOnWhatItMoves) {
+    Workshop shop(R"(
+        - {name: Winch, prefab: Crank, position: [3, 0, -3], components: {Rotator: {Occupancy: {ExtraObjects: [Plank]}}}}
+        - {name: Plank, prefab: MovingTile, position: [-1, 0, 0]}
+    )");
+    ASSERT_TRUE(shop.WalkTo("Plank"));
+    EXPECT_FALSE(TurnHandle(shop, "Winch", 90));
+    EXPECT_LT(shop.TransformOf("Spokes").LocalScale().x, 0.7f);
+
+    ASSERT_TRUE(shop.WalkTo("Quay"));
+    EXPECT_TRUE(Near(shop.TransformOf("Spokes").LocalScale(), Vector3::One()));
+    EXPECT_TRUE(TurnHandle(shop, "Winch", 90));
+}
+
+TEST(Crank, GivesAtASoftLimitAndStopsAtAHardOne) {
+    for (const auto& [soft, pushed] : {std::pair{true, 90 + 20 * 100 / 120.0f}, {false, 90.0f}}) {
+        Workshop shop(Format("- {{name: It, prefab: Crank, components: {{Rotator: {{Limited: true, MaxAngle: 90, "
+                             "SoftLimits: {}}}}}}}", soft));
+        HandleGrip grip(shop, "It");
+        grip.Turn(190, 1);
+        EXPECT_NEAR(shop.AngleOf("It"), pushed, 0.2f);
+        grip.LetGo();
+        EXPECT_EQ(shop.AngleOf("It"), 90);
+    }
+}
+
+TEST(Crank, IsCappedInSpeedAndKeepsAFlingUnlessCancelled) {
+    Workshop shop("- {name: It, prefab: Crank, position: [2, 0, -2]}");
+    HandleGrip jerk(shop, "It");
+    const float grabbed = shop.AngleOf("It");
+    jerk.Turn(120, 0);
+    EXPECT_NEAR(shop.AngleOf("It") - grabbed, 1080 / 60.0f, 0.01f);
+    jerk.LetGo();
+    ASSERT_EQ(shop.AngleOf("It"), 90);
+
+    HandleGrip cancelled(shop, "It");
+    cancelled.Turn(110, 0.2f);
+    shop.RotatorOf("It").DisableInteraction();
+    shop.Step();
+    EXPECT_FALSE(cancelled.IsHolding());
+    cancelled.LetGo();
+    EXPECT_EQ(shop.AngleOf("It"), 180);
+
+    shop.RotatorOf("It").EnableInteraction();
+    HandleGrip flung(shop, "It");
+    flung.Turn(110, 0.2f);
+    flung.Lift();
+    flung.LetGo();
+    EXPECT_GE(shop.AngleOf("It"), 360);
+}
+
+TEST(Crank, OnAnArmFollowsTheFingerAndSlipsAtTheAxis) {
+    Workshop shop(kArmCrank);
+    ASSERT_TRUE(TurnHandle(shop, "Sweep", 290));
+    EXPECT_EQ(shop.AngleOf("Sweep"), 270);
+
+    HandleGrip grip(shop, "Sweep");
+    const Vector3 inward = shop.PositionOf("Sweep") - shop.PositionOf("Grip");
+    grip.Slide(inward * 0.7f, 0.5f);
+    EXPECT_TRUE(grip.IsHolding());
+    grip.Slide(inward * 0.1f, 0.2f);  // now within a quarter of the arm
+    EXPECT_FALSE(grip.IsHolding());
+}
+
+TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {
+    for (const int up : {1, -1}) {
+        Workshop shop(Format(R"(
+            - name: It
+              prefab: Dial
+              position: [2, 0, -2]
+              components: {{Rotator: {{Axis: [0, {}, 0]}}}}
+              children: [{{name: Gear, components: {{DialHandle: {{Limited: true, MaxAngle: 450}}}}}}]
+        )", up));
+        HandleGrip grip(shop, "It");
+        grip.Turn(400, 1);
+        EXPECT_NEAR(shop.AngleOf("It"), 400, 0.1f);
+        grip.Turn(200, 1);
+        EXPECT_GE(shop.AngleOf("It"), 450);
+        EXPECT_LE(shop.AngleOf("It"), 470);
+    }
+}
+
+TEST(AnimatedCrank, TogglesItsSequenceForAHalfTurnOnly) {
+    Workshop shop(R"(
+        - name: Key
+          position: [2, 0, -2]
+          components: {AnimatedCrank: {}, SphereCollider: {Radius: 1}, Animation: {Clip: {name: CrankTurn, length: 1}}}
+        - {name: ScriptedSequence, components: {ScriptedSequenceController: {enabled: false}}}
+    )");
+    const ScriptedSequenceController& sequence = shop.Get<ScriptedSequenceController>("ScriptedSequence");
+    ASSERT_TRUE(TurnHandle(shop, "Key", -70));
+    EXPECT_EQ(sequence.Stage, 0);
+
+    ASSERT_TRUE(TurnHandle(shop, "Key", 110));
+    EXPECT_EQ(sequence.Stage, 1);
+    EXPECT_TRUE(shop.Get<Animation>("Key").IsPlaying());
+    EXPECT_TRUE(Near(shop.TransformOf("Key").EulerAngles(), Vector3::Zero()));
+    EXPECT_EQ(shop.OpenMoveReports(), 0);
+    shop.TakeError("NullReferenceError");  // the controller has no set piece here
+}
+
+}  // namespace
+}  // namespace test
