@@ -1,6 +1,7 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/mechanisms/reactors/HandleIdleTrigger.h"
 #include "game/mechanisms/handles/HeldGlow.h"
 #include "game/mechanisms/followers/HeightFollowers.h"
 #include "game/mechanisms/followers/MirrorFollowers.h"
@@ -42,6 +43,7 @@
 #include "game/mechanisms/targets/TapEffectSpawner.h"
 #include "game/mechanisms/targets/TouchRelay.h"
 #include "game/mechanisms/targets/ViewTag.h"
+#include "game/mechanisms/targets/ViewVariantSwap.h"
 #include "game/mechanisms/touch/TapMarker.h"
 #include "game/mechanisms/touch/TapToWalk.h"
 #include "game/mechanisms/touch/TouchInputManager.h"
@@ -86,6 +88,7 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<FadingSwitch>();
 
     // Reactors
+    types.Add<HandleIdleTrigger>();
     types.Add<RotatorDrivenEuler>();
     types.Add<RotatorAngleGate>();
     types.Add<AngleRangeSwitch>();
@@ -123,6 +126,10 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<TapEffect>();
     types.Add<TapEffectSpawner>();
     types.Add<ViewTag>();
+    types.Add<VariantPartTag>();
+    types.Add<VariantSecondaryTag>();
+    types.Add<CarryAnchorTag>();
+    types.Add<ViewVariantSwap>();
 
     // Touch input
     types.Add<TouchInputManager>();

@@ -1,6 +1,7 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/presentation/views/ViewSwitch.h"
 #include "game/presentation/animation/AnimationPlayer.h"
 #include "game/presentation/animation/AnimationToggler.h"
 #include "game/presentation/animation/CloneAnimator.h"
@@ -134,6 +135,9 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<CameraFramingBox>();
     types.Add<CameraFocusPoint>();
     types.Add<FocusAreaMarker>();
+
+    // Views
+    types.Add<ViewSwitch>();
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector3 kTowardViewer{-1, 0, -1};
-constexpr Vector3 kViewerLeft{-1, 0, 1};
 constexpr float kShiftDistance = 8;
 
 }  // namespace
@@ -25,7 +23,7 @@ void PairDepthShift::Describe(TypeBuilder<PairDepthShift>& type) {
 
 void PairDepthShift::Start() {
     StartLocal = GetTransform().LocalPosition();
-    ViewDirection = kTowardViewer.Normalized();
+    ViewDirection = ViewTag::kTowardViewer;
 }
 
 void PairDepthShift::Update() {
@@ -72,10 +70,10 @@ int VariantPairPlacer::PreviousIndex(int index) const { return index > 0 ? index
 int VariantPairPlacer::NextIndex(int index) const { return index < Count(Items) - 1 ? index + 1 : 0; }
 
 void VariantPairPlacer::Start() {
-    DirA = kTowardViewer.Normalized();
-    DirB = kViewerLeft.Normalized();
+    DirA = ViewTag::kTowardViewer;
+    DirB = ViewTag::kViewersLeft;
     Pivots.clear();
-    for (const Ref<Transform>& item : Items) Pivots.push_back(item->GetComponentInChildren<ViewTag>()->GetTransform());
+    for (const Ref<Transform>& item : Items) Pivots.push_back(ViewTag::PivotOf(*item));
     Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "game/mechanisms/reactors/PoseReactors.h"
 #include "game/mechanisms/reactors/RotatorAlignmentTrigger.h"
 #include "game/mechanisms/reactors/RotatorMaxWatcher.h"
+#include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/npcs/NpcWalker.h"
 #include "tests/game/mechanisms/Workshop.h"
 
