@@ -1,6 +1,7 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/mechanisms/movers/StaggeredPointMover.h"
 #include "game/mechanisms/reactors/HandleIdleTrigger.h"
 #include "game/mechanisms/handles/HeldGlow.h"
 #include "game/mechanisms/followers/HeightFollowers.h"
@@ -72,6 +73,7 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<TrackHandle>();
 
     // Movers
+    types.Add<StaggeredPointMover>();
     types.Add<CurveMover>();
     types.Add<CurveScaler>();
     types.Add<StaggeredCurveScaler>();
