@@ -1,7 +1,6 @@
 #include "engine/Scripting.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "game/GameTypes.h"
-#include "game/presentation/views/ViewSwitch.h"
 #include "game/presentation/animation/AnimationPlayer.h"
 #include "game/presentation/animation/AnimationToggler.h"
 #include "game/presentation/animation/CloneAnimator.h"
@@ -44,6 +43,7 @@
 #include "game/presentation/sound/PoweredLoopSound.h"
 #include "game/presentation/sound/RotatorSounds.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/presentation/views/ViewSwitch.h"
 
 namespace game {
 

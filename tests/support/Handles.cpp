@@ -18,7 +18,7 @@ namespace {
 constexpr float kDegreesPerSecond = 240;
 constexpr float kUnitsPerSecond = 8;
 constexpr float kShortestDrag = 0.25f;
-constexpr float kLongerThanATap = 0.6f;      ///< over walkable ground, a finger reaches the handle only after this
+constexpr float kLongerThanATap = 0.6f;  ///< over walkable ground, a finger reaches the handle only after this
 constexpr float kLongerThanAFling = 0.3f;
 constexpr float kGripRings[] = {0.7f, 0.9f, 0.45f};  ///< shares of the collider's radius, best first
 constexpr int kGripsPerRing = 16;

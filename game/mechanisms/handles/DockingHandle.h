@@ -21,7 +21,7 @@ public:
     static void Describe(engine::TypeBuilder<DockingHandle>& type);
 
     engine::Ref<engine::GameObject> Indicator;  ///< shown from the grab until it docks
-    engine::Ref<DockPoint> CurrentDock;  ///< the scene may name the one that it starts on
+    engine::Ref<DockPoint> CurrentDock;         ///< the scene may name the one that it starts on
 
     float Depth = 0;  ///< its distance from the camera when docked
     engine::Vector3 Target;

@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "game/flow/level/LevelController.h"
 #include "game/mechanisms/rotation/Rotator.h"
+#include "game/mechanisms/targets/ViewTag.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
 #include "game/presentation/animation/CloneAnimator.h"
 #include "game/presentation/views/ViewSwitch.h"
-#include "game/mechanisms/targets/ViewTag.h"
 
 namespace game {
 

@@ -21,8 +21,9 @@ public:
     int NextIndex = 1;
 
     bool CarryEnabled = false;
-    std::vector<engine::Ref<engine::Transform>> Carried;  ///< one is shown in each variant, back and forth in this order
-    engine::Ref<engine::Transform> CarryObject;           ///< goes with the last of them
+    std::vector<engine::Ref<engine::Transform>>
+        Carried;                                 ///< one is shown in each variant, back and forth in this order
+    engine::Ref<engine::Transform> CarryObject;  ///< goes with the last of them
     int CurrentCarry = 0;
     int NextCarry = 1;
     int StepBack = 1;

@@ -19,10 +19,11 @@ namespace test {
 class Workshop : public Stage {
 public:
     explicit Workshop(std::string_view objects, StageOptions options = {}) : Stage(std::move(options)) {
-        Write("prefabs/MovingTile.yaml", "{name: MovingTile, prefab: Tile, components: {NavBrushComponent: {IsStatic: false}}}");
+        Write("prefabs/MovingTile.yaml",
+              "{name: MovingTile, prefab: Tile, components: {NavBrushComponent: {IsStatic: false}}}");
         objects.remove_prefix(objects.find_first_not_of('\n'));
         const std::string indent(objects.find_first_not_of(' '), ' ');
-        Load(indent + "- {name: Rig, prefab: LevelRig}\n" +                          //
+        Load(indent + "- {name: Rig, prefab: LevelRig}\n" +                         //
              indent + "- {name: Player, prefab: Player, position: [-2, 0, 0]}\n" +  //
              indent + "- {name: Quay, prefab: Tile, position: [-2, 0, 0]}\n" + std::string(objects));
         Step(2);

@@ -15,9 +15,13 @@ TEST(Followers, PlaceTheirObjectByTheirSource) {
         float yaw;
     } cases[] = {
         {"TransformFollower: {Source: S, EulerOffset: [0, 20, 0]}", {1, 2, 3}, 110},
-        {"TransformFollower: {Source: S, FollowRotation: false, FollowPosition: true, FollowX: true, PositionScale: 2}", {12, 2, 3}, 0},
+        {"TransformFollower: {Source: S, FollowRotation: false, FollowPosition: true, FollowX: true, PositionScale: 2}",
+         {12, 2, 3},
+         0},
         {"TransformFollower: {Source: S, FollowPosition: true, FollowY: true, LocalSpace: false}", {1, 1.5f, 3}, 90},
-        {"TransformFollower: {Source: S, FollowPosition: true, FollowX: true, ClampEnabled: true, ClampMax: [5, 9, 9]}", {5, 2, 3}, 90},
+        {"TransformFollower: {Source: S, FollowPosition: true, FollowX: true, ClampEnabled: true, ClampMax: [5, 9, 9]}",
+         {5, 2, 3},
+         90},
         {"MirroredYawFollower: {Source: S}", {1, 2, 3}, 180},
         {"CounterweightLift: {Objects: [S, S]}", {1, 2, 3}, 0},
         {"GroundPointUnderParent: {}", {0, 0, 0}, 0},
@@ -27,7 +31,8 @@ TEST(Followers, PlaceTheirObjectByTheirSource) {
         Stage stage(Format(R"(
             - {{name: S, position: [6, 1.5, 0], rotation: [0, 90, 0]}}
             - {{name: Parent, position: [0, 1, 0], children: [{{name: It, position: [1, 1, 3], components: {{{}}}}}]}}
-        )", c.components));
+        )",
+                           c.components));
         stage.Step();
         EXPECT_TRUE(Near(stage.PositionOf("It"), c.position));
         EXPECT_NEAR(stage.Find("It").GetTransform().EulerAngles().y, c.yaw, 0.01f);
@@ -55,7 +60,8 @@ TEST(MirrorImageFollower, KeepsTheImageInTheFrameAndBehindTheGlass) {
           components: {MirrorImageFollower: {Source: Source, Image: Image, CornerA: A, CornerB: B}}
           children: [{name: A, position: [2, 0, 0]}, {name: B, position: [-2, 3, 0]}]
     )");
-    for (const auto& [source, image] : {std::pair<Vector3, Vector3>{{1, 1, 2}, {1, 1, 8}}, {{7, -1, 5.5f}, {2, 0, 6}}}) {
+    for (const auto& [source, image] :
+         {std::pair<Vector3, Vector3>{{1, 1, 2}, {1, 1, 8}}, {{7, -1, 5.5f}, {2, 0, 6}}}) {
         stage.Find("Source").GetTransform().SetPosition(source);
         stage.Step();
         EXPECT_TRUE(Near(stage.PositionOf("Image"), image));

@@ -32,7 +32,8 @@ TEST(Slider, SpringsToWholeUnitsWithinItsLimits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.track);
-        Workshop shop(Slider("[0, 0, 0]", Format("TrackHandle: {{{}}}", c.track)) + "- {name: End, position: [2.9, 0, 0]}");
+        Workshop shop(Slider("[0, 0, 0]", Format("TrackHandle: {{{}}}", c.track)) +
+                      "- {name: End, position: [2.9, 0, 0]}");
         ASSERT_TRUE(SlideHandle(shop, "It", c.drag));
         EXPECT_TRUE(shop.PositionOf("It").Equals(c.rest)) << Format("{}", shop.PositionOf("It"));
         EXPECT_EQ(shop.OpenMoveReports(), 0);

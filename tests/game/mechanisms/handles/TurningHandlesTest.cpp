@@ -34,7 +34,8 @@ constexpr const char* kArmCrank = R"(
 
 TEST(TurningHandles, FollowTheFingerGlowAndSpringToAStep) {
     for (const char* prefab : {"Crank", "CrankZ", "Dial"}) {
-        for (const auto& [turn, rest] : {std::pair{70.0f, 90.0f}, {-200.0f, -180.0f}, {30.0f, 0.0f}, {470.0f, 450.0f}}) {
+        for (const auto& [turn, rest] :
+             {std::pair{70.0f, 90.0f}, {-200.0f, -180.0f}, {30.0f, 0.0f}, {470.0f, 450.0f}}) {
             SCOPED_TRACE(Format("{} by {}", prefab, turn));
             Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
             const Material& brass = *shop.Find("It").GetComponentInChildren<MaterialInstance>()->get_Material();
@@ -84,8 +85,10 @@ TEST(Crank, DrawsInItsSpokesWhileThePlayerIsOnWhatItMoves) {
 
 TEST(Crank, GivesAtASoftLimitAndStopsAtAHardOne) {
     for (const auto& [soft, pushed] : {std::pair{true, 90 + 20 * 100 / 120.0f}, {false, 90.0f}}) {
-        Workshop shop(Format("- {{name: It, prefab: Crank, components: {{Rotator: {{Limited: true, MaxAngle: 90, "
-                             "SoftLimits: {}}}}}}}", soft));
+        Workshop shop(
+            Format("- {{name: It, prefab: Crank, components: {{Rotator: {{Limited: true, MaxAngle: 90, "
+                   "SoftLimits: {}}}}}}}",
+                   soft));
         HandleGrip grip(shop, "It");
         grip.Turn(190, 1);
         EXPECT_NEAR(shop.AngleOf("It"), pushed, 0.2f);
@@ -140,7 +143,8 @@ TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {
               position: [2, 0, -2]
               components: {{Rotator: {{Axis: [0, {}, 0]}}}}
               children: [{{name: Gear, components: {{DialHandle: {{Limited: true, MaxAngle: 450}}}}}}]
-        )", up));
+        )",
+                             up));
         HandleGrip grip(shop, "It");
         grip.Turn(400, 1);
         EXPECT_NEAR(shop.AngleOf("It"), 400, 0.1f);

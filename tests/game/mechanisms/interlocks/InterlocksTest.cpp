@@ -26,7 +26,8 @@ TEST(PieceAssembler, TurnsOneFaceAtATimeAndKeepsThePartsOnTheGrid) {
             - {name: P3, position: [-1, -1, 1]}
     )");
     const auto isAt = [&](const char* part, const Vector3& place) {
-        return shop.TransformOf(part).Parent()->GetName() == "Cube" && shop.TransformOf(part).LocalPosition().Equals(place);
+        return shop.TransformOf(part).Parent()->GetName() == "Cube" &&
+               shop.TransformOf(part).LocalPosition().Equals(place);
     };
     HandleGrip grip(shop, "Right");
     grip.Turn(90, 0.5f);

@@ -42,7 +42,8 @@ TEST(PointMover, TravelsAlongItsCurveAndReportsTheMove) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
         Workshop shop(WithMarkers(Format(R"(
-        - {{name: It, position: [2, 0, 0], components: {{PointMover: {{PointA: A, PointB: B, {}}}}}}})", c.settings)));
+        - {{name: It, position: [2, 0, 0], components: {{PointMover: {{PointA: A, PointB: B, {}}}}}}})",
+                                         c.settings)));
         PointMover& mover = shop.Get<PointMover>("It");
         Routine wait = c.forward ? mover.MoveForward() : mover.MoveBack();
         ASSERT_TRUE(wait.Advance());
@@ -74,16 +75,15 @@ TEST(ScriptedRotator, TurnsByItsMode) {
         const char* settings;
         float halfWay, end;
     } cases[] = {
-        {"Mode: Absolute, AngleB: 90", 60, 90},
-        {"Mode: Relative, AngleB: 90", 75, 120},
-        {"Mode: Fixed, AngleB: 90", 50, 90},
-        {"AngleB: 270, AngleLerp: true", -30, -90},
+        {"Mode: Absolute, AngleB: 90", 60, 90},   {"Mode: Relative, AngleB: 90", 75, 120},
+        {"Mode: Fixed, AngleB: 90", 50, 90},      {"AngleB: 270, AngleLerp: true", -30, -90},
         {"AngleB: 390, AngleLerp: true", 30, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
         Workshop shop(WithMarkers(Format(R"(
-        - {{name: It, components: {{Rotator: {{}}, ScriptedRotator: {{Target: ., Anchor: Even, Duration: 1, AngleA: 10, {}}}}}}})", c.settings)));
+        - {{name: It, components: {{Rotator: {{}}, ScriptedRotator: {{Target: ., Anchor: Even, Duration: 1, AngleA: 10, {}}}}}}})",
+                                         c.settings)));
         shop.RotatorOf("It").SetAngle(30);
         shop.Get<ScriptedRotator>("It").StartForward();
         shop.Step(30);
@@ -232,7 +232,8 @@ TEST(SmallMotions, SpinByTimeScrubByPositionAndPushOnContact) {
           components: {Animation: {Clip: {name: Scrub, length: 3}, PlayAutomatically: false}, AnimationScrubber: {Animations: [.]}}
         - {name: Piece, position: [0, 5, 0], components: {TrackHandle: {}, BoxCollider: {}}}
         - {name: Volume, position: [4, 5, 0], components: {DirectionVector: {Distance: 3}, BoxCollider: {IsTrigger: true}}}
-    )", {.frameSeconds = 1.0 / 30});
+    )",
+                  {.frameSeconds = 1.0 / 30});
     shop.TransformOf("Piece").SetPosition({4, 5, 0});
     shop.Step(13);
     EXPECT_TRUE(Near(shop.TransformOf("Spinner").EulerAngles(), {0, 30, 90}, 0.01f));

@@ -25,7 +25,8 @@ std::string TurningLevel(std::string_view swapSettings = "") {
 - {{name: C1}}
 - {{name: C2}}
 - {{name: Key}}
-)", swapSettings);
+)",
+                               swapSettings);
     for (int i = 0; i < 4; ++i) {
         scene += Format(R"(
 - name: V{0}
@@ -37,7 +38,8 @@ std::string TurningLevel(std::string_view swapSettings = "") {
         - {{name: Near{0}, prefab: MovingTile, position: [-1, {1}, 0]}}
         - {{name: Middle{0}, prefab: MovingTile, position: [0, {1}, 0]}}
         - {{name: Far{0}, prefab: MovingTile, position: [1, {1}, 0]}}
-)", i, i * 2);
+)",
+                        i, i * 2);
     }
     return scene;
 }
@@ -57,7 +59,8 @@ TEST(ViewVariants, EveryHalfTurnBringsTheNextSideAndThePlayerStaysOnHis) {
     shop.RotatorOf("Turntable").CheckOccupancy = false;
     ASSERT_TRUE(shop.WalkTo("Near0"));
 
-    for (const auto& [turn, front] : {std::pair{180.0f, "V1"}, {180.0f, "V2"}, {-360.0f, "V0"}, {-180.0f, "V3"}, {180.0f, "V0"}}) {
+    for (const auto& [turn, front] :
+         {std::pair{180.0f, "V1"}, {180.0f, "V2"}, {-360.0f, "V0"}, {-180.0f, "V3"}, {180.0f, "V0"}}) {
         ASSERT_TRUE(TurnHandle(shop, "Turntable", turn));
         EXPECT_EQ(Front(shop), front);
         EXPECT_TRUE(Near(shop.PositionOf(front), Vector3::Zero()));
