@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/types/Values.h"
@@ -25,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+constexpr int kFirstAntiAliasing = 4;  ///< until the game chooses, which a scene that is started directly never does
 
 volatile std::sig_atomic_t stopSignalled = 0;
 
@@ -51,7 +53,9 @@ EngineSettings SettingsFor(const Options& options, const DataFolder& data, RunLo
         .cloudFolder = options.cloudFolder.empty() ? data.Path() + "/cloud" : options.cloudFolder,
         .screenWidth = options.screenWidth,
         .screenHeight = options.screenHeight,
-        .language = !options.language.empty() ? options.language : options.headless ? "en" : DesktopLanguage(),
+        .language = !options.language.empty() ? options.language
+                    : options.headless        ? "en"
+                                              : DesktopLanguage(),
         .debugBuild = options.debug,
         .seed = options.seed.value_or(options.headless ? 0 : std::random_device()()),
         .registerTypes = game::RegisterGameTypes,
@@ -83,7 +87,8 @@ std::string Inspect(std::string_view query) {
     const std::string_view path = query.substr(objectName.size() + 1);
     const std::string_view first = path.substr(0, path.find('.'));
     const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
-    if (const Ref<Component> component = object->GetComponentByName(first)) return ToJson(FollowPath(Value::OfObject(*component), rest));
+    if (const Ref<Component> component = object->GetComponentByName(first))
+        return ToJson(FollowPath(Value::OfObject(*component), rest));
     return ToJson(FollowPath(Value::OfObject(*object), first == "GameObject" ? rest : path));
 }
 
@@ -98,7 +103,8 @@ bool WriteResults(const Options& options) {
             complete = false;
         }
     };
-    for (const std::string& query : options.prints) attempt("--print " + query, [&] { std::cout << Inspect(query) << '\n'; });
+    for (const std::string& query : options.prints)
+        attempt("--print " + query, [&] { std::cout << Inspect(query) << '\n'; });
     if (!options.screenshotFile.empty()) attempt("--screenshot", [&] { SaveScreenshot(options.screenshotFile); });
     return complete;
 }
@@ -117,6 +123,7 @@ bool Play(const Options& options, const DataFolder& data, RunLog& log, FingerScr
     if (!options.headless) window.emplace(options.screenWidth, options.screenHeight);
     Engine engine(SettingsFor(options, data, log));
     window ? window->Attach() : EnableOffscreenDrawing();
+    Device::Get().AntiAliasing = kFirstAntiAliasing;
 
     LoadFirstScene(options);
     RunFrames(options, engine, window ? &*window : nullptr, fingers);

@@ -39,7 +39,7 @@ void main() {
 #ifdef MIRROR
     float sway = Wave(vPlace.y * 1.1 - time * 0.35) + 0.6 * Wave(vPlace.y * 2.3 + vPlace.x * 0.2 + time * 0.5);
     vec3 mirrored = texture(_Reflection, ScreenPoint() + vec2(sway * _Ripple, 0.0)).rgb;
-    color += mirrored * _ReflectionTint.rgb * (1.0 - color);
+    color += mirrored * (0.35 + mirrored) * _ReflectionTint.rgb * (1.0 - color);
 #endif
     oColor = vec4(color, _Color.a * (1.0 - smoothstep(_Core, 1.0, length(vUv))));
 }

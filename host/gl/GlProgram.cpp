@@ -65,9 +65,9 @@ void GlProgram::FindUniforms(const Shader& shader) {
     for (std::size_t i = 0; i < shader.Properties.size(); ++i) {
         const ShaderValue& property = shader.Properties[i];
         Uniform uniform{i, find(property.name)};
-        if (uniform.location < 0) continue;
+        if (property.kind == ShaderValue::Kind::Texture) uniform.areaLocation = find(property.name + "Area");
+        if (uniform.location < 0 && uniform.areaLocation < 0) continue;
         if (property.kind == ShaderValue::Kind::Texture) {
-            uniform.areaLocation = find(property.name + "Area");
             uniform.textureUnit = GL_TEXTURE0 + static_cast<GLenum>(textures);
             glUniform1i(uniform.location, textures++);
         }
