@@ -26,8 +26,6 @@ void Await(Stage& stage, std::string_view what, const std::function<bool()>& don
 
 bool IsInputBlocked() { return Camera::Main()->GetComponent<TouchInputManager>()->get_InputBlocked(); }
 
-bool IsMenu(LevelId id) { return id == LevelId::Harbour || id == LevelId::OuterReach; }
-
 void TapLandmark(Stage& stage, LevelId id) {
     for (const auto& entry : Scene::FindObjectsOfType<HubLevelEntry>()) {
         if (entry->LevelId != id) continue;
