@@ -52,7 +52,8 @@ void Stage::Restart() {
 
 void Stage::Load(std::string_view sceneYaml, const std::string& name) {
     const bool isWholeFile = Text::Contains(sceneYaml, "objects:");
-    Write("scenes/" + name + ".yaml", Format("{}{}", isWholeFile ? "" : "objects:\n", sceneYaml));
+    const char* key = Text::Trim(sceneYaml).starts_with('[') ? "objects: " : "objects:\n";
+    Write("scenes/" + name + ".yaml", Format("{}{}", isWholeFile ? "" : key, sceneYaml));
     Open(name);
 }
 
