@@ -53,7 +53,10 @@ void Relink(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(Relink)->RangeMultiplier(2)->Range(500, 8000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(Relink)
+    ->ArgsProduct({{500, 1000, 2000, 4000, 8000}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 /// A grid of 32 by 32 with a fifth of its cells missing, to be crossed from corner to corner.
 struct Maze {

@@ -196,7 +196,7 @@ void SceneGraph::StartComponent(Component& component) {
 }
 
 void SceneGraph::RunPhase(Callback phase) {
-    Roster<Component>& roster = phases_[IndexOf(phase)];
+    Roster<Component>& roster = PhaseRoster(phase);
     switch (phase) {
         case Callback::FixedUpdate: return CallEach<&Component::FixedUpdate>(roster, "FixedUpdate");
         case Callback::Update: return CallEach<&Component::Update>(roster, "Update");

@@ -43,6 +43,8 @@ public:
     void RunPendingStarts();
     /// One of the per-frame callbacks, on every started component that overrides it.
     void RunPhase(Callback phase);
+    /// The components that `RunPhase` would call, for a phase that has something to do between them.
+    Roster<Component>& PhaseRoster(Callback phase) { return phases_[static_cast<std::size_t>(phase)]; }
     /// A rare callback, on every active and enabled component.
     void Broadcast(std::string_view callbackName, const std::function<void(Component&)>& callback);
 

@@ -22,7 +22,7 @@ void Compositor::RunCameras() {
 
     Slot<OverlayLayer>().Clear();
     Slot<GizmoLayer>().Clear();
-    if (Application::IsDebugBuild()) SceneGraph::Get().RunPhase(Callback::OnDrawGizmos);
+    if (Application::IsDebugBuild()) Slot<GizmoLayer>().Collect();
 }
 
 void Compositor::FinishFrame() {

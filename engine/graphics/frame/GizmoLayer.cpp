@@ -1,10 +1,12 @@
 #include "engine/graphics/frame/GizmoLayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Slot.h"
 #include "engine/graphics/Gizmos.h"
 #include "engine/graphics/shapes/Faces.h"
 #include "engine/graphics/shapes/MeshShape.h"
 #include "engine/input/Camera.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -22,6 +24,14 @@ Vector2 OnCircle(int corner, int sides) {
 }
 
 }  // namespace
+
+void GizmoLayer::Collect() {
+    SceneGraph::Get().PhaseRoster(Callback::OnDrawGizmos).ForEach([this](Component& component) {
+        color = Color::White();
+        matrix = Matrix4x4::Identity();
+        RunGuarded(component, "OnDrawGizmos", [&] { component.OnDrawGizmos(); });
+    });
+}
 
 void GizmoLayer::Clear() {
     items.clear();

@@ -23,6 +23,8 @@ public:
     };
 
     void Clear();
+    /// Has every component draw its gizmos, each starting with white and the identity.
+    void Collect();
     void Add(Shape shape, const Vector3& from, const Vector3& to) { items.push_back({shape, from, to, color, matrix}); }
     /// The items as the main camera sees them, in screen pixels.
     const Geometry& Flatten();

@@ -225,7 +225,6 @@ void CarrierWalker::StepTowardTarget() {
         if (candidate->Kind != BrushKind::Plain && candidate->Kind != BrushKind::CarrierTrack) return;
         if (distanceFrom(*candidate) >= distanceFrom(*chosen)) return;
         if (!LevelController::IsInView(*Camera::Main(), candidate->GetTransform().Position(), 1)) return;
-        if (Carries(candidate)) return;  // on a wall, its own deck can line up with the brush that it stands on
 
         if (const Ref<Walker> occupant = FindWalkerOn(candidate)) {
             BlockingWalker = occupant;

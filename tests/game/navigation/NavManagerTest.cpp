@@ -72,4 +72,24 @@ TEST_F(NavManagerTest, ARequestWithAMissingEndIsLoggedAndHoldsTheQueueUntilItIsR
     EXPECT_EQ(next->Path.size(), 3u);
 }
 
+TEST_F(NavManagerTest, MarksAChainLongerThanOneFillStep) {
+    std::vector<Ref<NavBrushComponent>> chain;
+    for (int i = 0; i < 10050; ++i) {  // linked by hand: solving so many would be slow
+        const Ref<GameObject> object = Scene::Create("Link");
+        const auto brush = object->AddComponent<NavBrushComponent>();
+        const auto point = object->AddComponent<NavConnectionPoint>();
+        point->Brush = brush;
+        brush->Points = {point};
+        if (!chain.empty()) {
+            const NavConnection link{.Ends = {chain.back()->Points[0], point}, .Flags = LinkFlags::Plain};
+            link.Ends[0]->Connections.push_back(std::make_shared<NavConnection>(link));
+        }
+        chain.push_back(brush);
+    }
+    level.Nav().Graph.Init(chain);
+    level.Nav().MarkReachable(chain.front());
+    EXPECT_TRUE(chain.back()->Reachable);
+    EXPECT_FALSE(level.Nav().Graph.IsRunning());
+}
+
 }  // namespace
