@@ -2,6 +2,7 @@
 
 #include "engine/input/Camera.h"
 #include "engine/physics/Physics.h"
+#include "game/mechanisms/handles/AnimatedCrank.h"
 #include "game/mechanisms/handles/CarrierDragHandle.h"
 #include "game/mechanisms/handles/DialHandle.h"
 #include "game/mechanisms/handles/DockingHandle.h"
@@ -119,7 +120,8 @@ std::optional<Vector3> HandleGrip::FindGrip() const {
     const Vector3 normal = rotator ? rotator->WorldAxis() : ViewDirection();
 
     // What turns cannot be led by a finger on its axis.
-    const bool isOnAxis = rotator && Vector3::Cross(normal, bounds.center - TurningCentre()).Magnitude() < 0.5f;
+    const bool turns = rotator || handle_.As<AnimatedCrank>();
+    const bool isOnAxis = turns && Vector3::Cross(normal, bounds.center - TurningCentre()).Magnitude() < 0.5f;
     if (!isOnAxis && IsInPlainView(bounds.center)) return bounds.center;
 
     const Vector3 spoke = Vector3::Perpendicular(normal);

@@ -50,8 +50,16 @@ Routine RotatorMaxWatcher::ReleaseWalker() {
     co_yield WaitForSeconds(kReleaseDelay);
     Walker->StepTo(NextBrush);
     Walker->Held = false;
+    StartCoroutine(LiftHoldWhileLeaving());
 }
 
 void RotatorMaxWatcher::Start() { Walker->HoldBrushes = {HoldBrush}; }
+
+// A walker holds itself for as long as it counts as being on a hold brush, which is until it reaches the next one.
+Routine RotatorMaxWatcher::LiftHoldWhileLeaving() {
+    if (std::erase(Walker->HoldBrushes, HoldBrush) == 0) co_return;
+    while (Walker->get_CurrentBrush() == HoldBrush) co_yield NextFrame;
+    Walker->HoldBrushes.push_back(HoldBrush);
+}
 
 }  // namespace game

@@ -32,6 +32,9 @@ public:
     engine::Routine ReleaseWalker();
 
     void Start() override;
+
+private:
+    engine::Routine LiftHoldWhileLeaving();
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFullRing = 4;
+constexpr float kEdgeOn = 1e-4f;
 constexpr float kCarryObjectYaw = -45;
 constexpr Vector3 kCarryObjectPark{30, 50, -30};
 
@@ -115,8 +116,8 @@ void ViewVariantSwap::FindPivots() {
     for (const Ref<Transform>& variant : Variants) Pivots.push_back(ViewTag::PivotOf(*variant));
 }
 
-bool ViewVariantSwap::FacesViewer(int index) const {
-    return Vector3::Dot(At(Pivots, index)->Forward(), FirstDirection) > 0;
+float ViewVariantSwap::Facing(int index) const {
+    return Vector3::Dot(At(Pivots, index)->Forward(), FirstDirection);
 }
 
 // Takes effect when the variant's follower next updates.
@@ -134,8 +135,9 @@ void ViewVariantSwap::PrepareNeighbour() {
 
     View->SetCurrent(At(Variants, NextIndex));
     if (CarryEnabled) PlaceCarried();
-    // The neighbour is the far side of the current variant, so it must face away.
-    if (FacesViewer(NextIndex)) Flip(NextIndex);
+    // The neighbour is the far side of the current variant, so it must face away. Seen exactly edge-on, both can seem
+    // to face the viewer by a rounding error, and a flip would leave them facing the same way for good.
+    if (Facing(NextIndex) > kEdgeOn) Flip(NextIndex);
 }
 
 int ViewVariantSwap::StepCarry(int index, int& step, int& oppositeStep) const {

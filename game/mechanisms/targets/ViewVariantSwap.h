@@ -55,7 +55,8 @@ public:
 
 private:
     void FindPivots();
-    bool FacesViewer(int index) const;
+    float Facing(int index) const;
+    bool FacesViewer(int index) const { return Facing(index) > 0; }
     void Flip(int index);
     void PrepareNeighbour();
     int StepCarry(int index, int& step, int& oppositeStep) const;

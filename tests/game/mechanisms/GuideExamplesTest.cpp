@@ -25,7 +25,7 @@ TEST(MechanismsGuide, EveryExampleRunsAndComesToRest) {
     const std::vector<std::string> examples = YamlBlocksOf(RepositoryFolder() + "/docs/content/mechanisms.md");
     ASSERT_FALSE(examples.empty());
     for (const std::string& example : examples) {
-        SCOPED_TRACE(example);
+        SCOPED_TRACE(example.substr(0, example.find('\n')));
         Workshop shop(example);
         shop.Wait(4);
         EXPECT_EQ(shop.OpenMoveReports(), 0);

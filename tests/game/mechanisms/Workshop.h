@@ -18,6 +18,9 @@ namespace test {
 /// "MovingTile" is one that may move.
 class Workshop : public Stage {
 public:
+    /// Taps are ignored this soon after the start, and count as double this soon after one another.
+    static constexpr float kTapPause = 0.6f;
+
     explicit Workshop(std::string_view objects, StageOptions options = {}) : Stage(std::move(options)) {
         Write("prefabs/MovingTile.yaml",
               "{name: MovingTile, prefab: Tile, components: {NavBrushComponent: {IsStatic: false}}}");
@@ -36,9 +39,10 @@ public:
 
     /// Taps a tile; true when the player gets there.
     bool WalkTo(std::string_view tile) {
+        Wait(kTapPause);
         TapOn(tile);
         const bool arrived = WaitUntil([&] { return Near(PositionOf("Player"), PositionOf(tile), 0.01f); }, 4);
-        Wait(0.6f);  // or the next touch nearby would be a double tap
+        Wait(kTapPause);
         return arrived;
     }
 };

@@ -156,19 +156,19 @@ TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {
 
 TEST(AnimatedCrank, TogglesItsSequenceForAHalfTurnOnly) {
     Workshop shop(R"(
-        - name: Key
+        - name: Winder
           position: [2, 0, -2]
           components: {AnimatedCrank: {}, SphereCollider: {Radius: 1}, Animation: {Clip: {name: CrankTurn, length: 1}}}
         - {name: ScriptedSequence, components: {ScriptedSequenceController: {enabled: false}}}
     )");
     const ScriptedSequenceController& sequence = shop.Get<ScriptedSequenceController>("ScriptedSequence");
-    ASSERT_TRUE(TurnHandle(shop, "Key", -70));
+    ASSERT_TRUE(TurnHandle(shop, "Winder", -70));
     EXPECT_EQ(sequence.Stage, 0);
 
-    ASSERT_TRUE(TurnHandle(shop, "Key", 110));
+    ASSERT_TRUE(TurnHandle(shop, "Winder", 110));
     EXPECT_EQ(sequence.Stage, 1);
-    EXPECT_TRUE(shop.Get<Animation>("Key").IsPlaying());
-    EXPECT_TRUE(Near(shop.TransformOf("Key").EulerAngles(), Vector3::Zero()));
+    EXPECT_TRUE(shop.Get<Animation>("Winder").IsPlaying());
+    EXPECT_TRUE(Near(shop.TransformOf("Winder").EulerAngles(), Vector3::Zero()));
     EXPECT_EQ(shop.OpenMoveReports(), 0);
     shop.TakeError("NullReferenceError");  // the controller has no set piece here
 }

@@ -24,7 +24,7 @@ std::string TurningLevel(std::string_view swapSettings = "") {
 - {{name: C0}}
 - {{name: C1}}
 - {{name: C2}}
-- {{name: Key}}
+- {{name: Token}}
 )",
                                swapSettings);
     for (int i = 0; i < 4; ++i) {
@@ -78,14 +78,14 @@ TEST(ViewVariants, EveryHalfTurnBringsTheNextSideAndThePlayerStaysOnHis) {
 }
 
 TEST(ViewVariants, CarriedObjectsGoBackAndForthThroughTheSides) {
-    Workshop shop(TurningLevel("CarryEnabled: true, Carried: [C0, C1, C2], CarryObject: Key"));
+    Workshop shop(TurningLevel("CarryEnabled: true, Carried: [C0, C1, C2], CarryObject: Token"));
     const ViewVariantSwap& swap = shop.Get<ViewVariantSwap>("Views");
     for (const char* carried : {"C1", "C2", "C1", "C0"}) {
         ASSERT_TRUE(TurnHandle(shop, "Turntable", 180));
         EXPECT_EQ(swap.Carried[swap.CurrentCarry]->GetName(), carried);
         EXPECT_TRUE(shop.Find(carried).IsActiveSelf());
         EXPECT_TRUE(shop.TransformOf(carried).IsChildOf(shop.TransformOf(Front(shop))));
-        EXPECT_EQ(shop.TransformOf("Key").IsChildOf(shop.TransformOf(Front(shop))), carried == std::string("C2"));
+        EXPECT_EQ(shop.TransformOf("Token").IsChildOf(shop.TransformOf(Front(shop))), carried == std::string("C2"));
     }
 }
 
@@ -93,12 +93,13 @@ TEST(HandleIdleTrigger, StopsAWalkingPlayerWhenTheLevelIsGrabbed) {
     Workshop shop(TurningLevel());
     shop.RotatorOf("Turntable").CheckOccupancy = false;
     shop.Get<HandleIdleTrigger>("Views").Arm();
+    shop.Wait(Workshop::kTapPause);
     shop.TapOn("Far0");
     shop.Wait(0.1f);
 
     HandleGrip grip(shop, "Turntable");
     shop.Wait(3);
-    EXPECT_LT(shop.PositionOf("Player").x, -0.5f);
+    EXPECT_TRUE(Near(shop.PositionOf("Player"), shop.PositionOf("Near0")));
     grip.LetGo();
     EXPECT_TRUE(shop.WalkTo("Far0"));
 }
