@@ -95,7 +95,7 @@ TEST(HandleIdleTrigger, StopsAWalkingPlayerWhenTheLevelIsGrabbed) {
     shop.Get<HandleIdleTrigger>("Views").Arm();
     shop.Wait(Workshop::kTapPause);
     shop.TapOn("Far0");
-    shop.Wait(0.1f);
+    ASSERT_TRUE(shop.WaitUntil([&] { return shop.PositionOf("Player").x > -0.9f; }));
 
     HandleGrip grip(shop, "Turntable");
     shop.Wait(3);
