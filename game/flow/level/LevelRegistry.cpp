@@ -144,6 +144,7 @@ void LevelRegistry::MarkCompleted(LevelId id) {
     if (LevelController::get_Instance()->LoadingBlocked) return;
     LevelRecord& record = GetRecord(id);
     JustCompletedLevel = true;
+    LatestCompletion = id;
     if (id == kChapterOneLastLevel) JustCompletedChapterOne = true;
 
     const bool isFirstTime = record.Completed != 1;

@@ -76,6 +76,7 @@ public:
 
     LevelId CurrentLevel = LevelId::None;  ///< the one last entered
     LevelId RememberedMenu = LevelId::None;
+    LevelId LatestCompletion = LevelId::None;  ///< since the program started
     PlayTimeTracker Tracker;
     bool JustCompletedLevel = false;       ///< the last level was finished rather than left
     bool JustCompletedChapterOne = false;  ///< cleared by the menu that celebrates it

@@ -26,7 +26,7 @@ constexpr float kOvershoot = 15;  ///< degrees that the selector may be turned p
 constexpr const char* kFinaleSoundEvent = "SelectorFinale";
 
 /// The first level shares step 0 with the menu, whose id lies between it and the second level.
-int SelectorStepOf(int levelId) { return Mathf::Max(0, levelId - static_cast<int>(LevelId::Harbour)); }
+int SelectorStepOf(int levelId) { return Mathf::Max(0, levelId - static_cast<int>(kChapterOneMenu)); }
 
 }  // namespace
 
@@ -67,8 +67,8 @@ bool HubMenuController::TakeReturnedFromSpecialLevel() {
 }
 
 LevelId HubMenuController::GetNextLevel(LevelId id) {
-    if (id == LevelId::None || id >= LevelId::Lighthouse) return LevelId::None;
-    return id == LevelId::Quayside ? LevelId::Boathouse : static_cast<LevelId>(static_cast<int>(id) + 1);
+    if (id == LevelId::None || id >= kChapterOneLastLevel) return LevelId::None;
+    return id == kFirstLevel ? LevelId::Boathouse : static_cast<LevelId>(static_cast<int>(id) + 1);
 }
 
 void HubMenuController::Awake() {
@@ -121,14 +121,14 @@ void HubMenuController::TurnSelector(int unlockedCount) {
     Log::Info(Format("The selector turns up to {} degrees", Selector->MaxAngle), this);
 
     int shownLevel = static_cast<int>(LevelRegistry::get_CurrentLevel());
-    if (LevelRegistry::get_CurrentLevel() >= LevelId::OuterReach) {
+    if (LevelRegistry::get_CurrentLevel() >= kChapterTwoMenu) {
         // The player comes from beyond this chapter: show the last of its levels that is open.
-        LevelRegistry::SetCurrentLevel(LevelId::Harbour);
-        shownLevel = unlockedCount + static_cast<int>(LevelId::Quayside);
+        LevelRegistry::SetCurrentLevel(kChapterOneMenu);
+        shownLevel = unlockedCount + static_cast<int>(kFirstLevel);
     }
     if (ChapterCompleted) {
         Log::Info("Chapter one has been completed", this);
-        shownLevel = static_cast<int>(LevelId::Lighthouse);
+        shownLevel = static_cast<int>(kChapterOneLastLevel);
     }
     Log::Info(Format("The current level is {}", LevelRegistry::get_CurrentLevel()), this);
     Selector->SetAngle(static_cast<float>(SelectorStepOf(shownLevel)) * Selector->SnapStep);
@@ -179,7 +179,7 @@ void HubMenuController::ResetProgress() {
     Log::Info("Resetting all progress", this);
     ProgressStore::get_Instance().ResetAll();
     Refresh(true);
-    if (const Ref<HubLevelEntry> first = FindEntry(LevelId::Quayside)) first->TouchList->RunActions();
+    if (const Ref<HubLevelEntry> first = FindEntry(kFirstLevel)) first->TouchList->RunActions();
 }
 
 void HubMenuController::EnableShowAll() {

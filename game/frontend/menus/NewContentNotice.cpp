@@ -49,7 +49,7 @@ void NewContentNotice::Describe(TypeBuilder<NewContentNotice>& type) {
 }
 
 void NewContentNotice::Start() {
-    const bool tooEarly = RequireChapterOne && !LevelRegistry::get_Instance().IsCompleted(LevelId::Lighthouse);
+    const bool tooEarly = RequireChapterOne && !LevelRegistry::get_Instance().IsChapterOneCompleted();
     IsHidden = WasDismissed() || tooEarly;
 }
 

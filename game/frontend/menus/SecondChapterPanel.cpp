@@ -67,7 +67,7 @@ bool SecondChapterPanel::HasPendingEntry() const { return PendingIndex >= kFirst
 void SecondChapterPanel::Refresh() {
     Registry = &LevelRegistry::get_Instance();
     ReadProgress();
-    if (!Registry->IsCompleted(LevelId::Breakwater)) FirstCompletionObject->SetActive(false);
+    if (!Registry->IsCompleted(kChapterTwoFirstLevel)) FirstCompletionObject->SetActive(false);
     if (ShowAll) PendingIndex = kNoEntry;
     ShowEntries();
     ShowFinale();
@@ -77,14 +77,17 @@ void SecondChapterPanel::ReadProgress() {
     for (int i = 0; i < Count(Entries); ++i) {
         const LevelId id = EntryLevelId(i);
         const bool completed = Registry->IsCompleted(id);
-        Log::Info(Format("Entry {} is {}: revealed {}, completed {}", i, id, Registry->IsRevealed(id), completed), this);
+        Log::Info(Format("Entry {} is {}: revealed {}, completed {}", i, id, Registry->IsRevealed(id), completed),
+                  this);
         At(CompletedFlags, i) = completed || ShowAll;
     }
 
-    const LevelId current = LevelRegistry::get_CurrentLevel();
+    LevelId current = LevelRegistry::get_CurrentLevel();
     Log::Info(Format("The current level is {}", current), this);
+    // Loading this menu has made it the current level, in place of the one that the player comes from.
+    if (current == kChapterTwoMenu) current = Registry->LatestCompletion;
     if (Registry->IsCompleted(current) && Registry->IsSecondChapter(current) && !Registry->IsRevealed(current)) {
-        const int index = static_cast<int>(current) - static_cast<int>(LevelId::Breakwater);
+        const int index = static_cast<int>(current) - static_cast<int>(kChapterTwoFirstLevel);
         PendingIndex = index >= 0 && index < Count(Entries) ? index : kNoEntry;
     }
 }
@@ -164,7 +167,7 @@ void SecondChapterPanel::RevealPending() {
 
 void SecondChapterPanel::ResetAndRestart() {
     ProgressStore::get_Instance().ResetAll();
-    LevelRegistry::get_Instance().LoadLevel(LevelId::Quayside);
+    LevelRegistry::get_Instance().LoadLevel(kFirstLevel);
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void ScreenshotService::Describe(TypeBuilder<ScreenshotService>& type) {
     type.Field("OverlayCamera", &ScreenshotService::OverlayCamera);
     type.State("CaptureArea", &ScreenshotService::CaptureArea);
     type.State("CaptureFailed", &ScreenshotService::CaptureFailed);
-    type.Property("PhotoPath", [](ScreenshotService&) { return get_PhotoPath(); });
+    type.Property("PhotoPath", [](ScreenshotService&) { return PhotoPath(); });
     type.Method("CaptureFullScreen", &ScreenshotService::CaptureFullScreen);
     type.Method("RenderCameras", &ScreenshotService::RenderCameras);
 }

@@ -27,7 +27,7 @@ public:
     bool CaptureFailed = false;                 ///< whatever the photo file holds is not the latest capture
 
     static std::string GetPhotoPath();
-    static std::string get_PhotoPath() { return GetPhotoPath(); }
+    static std::string PhotoPath() { return GetPhotoPath(); }
 
     void Start() override;
     void Update() override;

@@ -127,9 +127,11 @@ TEST_F(Menus, CompletingChapterOneIsCelebratedOnceAndOpensTheCrossings) {
     EXPECT_TRUE(Shows("Celebration"));
     EXPECT_EQ(WheelAngle(), 324);
     EXPECT_EQ(AlphaOf("FerryBadge"), 1);
+    stage.Step();
     EXPECT_EQ(Device::Get().SleepTimeout, Device::kNeverSleep);
 
     EnterFromMenu(stage, OuterReach);
+    EXPECT_EQ(Device::Get().SleepTimeout, Device::kSystemSleepSetting);
     EnterFromMenu(stage, Harbour);
     EXPECT_FALSE(Shows("Celebration"));
     EXPECT_EQ(AlphaOf("FerryBadge"), 0);
@@ -141,8 +143,8 @@ TEST_F(Menus, EveryLevelCanBeEnteredAndLeadsBackToItsMenu) {
     StartIn(Skittles);
     LeaveLevel(stage);
     LevelId menu = Harbour;
-    for (const LevelId id : {Customs, Quayside, Lighthouse, Fishmarket, Skittles, Breakwater, Shellbank, Belfry, Mirrorpool,
-                             Tidemill, Gasworks, Floodgate, Observatory, Rookery, Drydock}) {
+    for (const LevelId id : {Customs, Quayside, Lighthouse, Fishmarket, Skittles, Breakwater, Shellbank, Belfry,
+                             Mirrorpool, Tidemill, Gasworks, Floodgate, Observatory, Rookery, Drydock}) {
         SCOPED_TRACE(EnumName(id));
         if (id < Rookery) menu = id > OuterReach ? OuterReach : Harbour;
         EnterFromMenu(stage, id);
@@ -205,7 +207,7 @@ TEST_F(Menus, TheSeventhLevelOfTheReachRaisesTheEighth) {
 }
 
 TEST(NewContentNotice, StaysDismissedUntilAHigherVersion) {
-    const std::pair<const char*, bool> hiddenByMarker[] = {{"2.10", true}, {"2.10.1", true},  {"10.0", true},
+    const std::pair<const char*, bool> hiddenByMarker[] = {{"2.10", true}, {"2.10.1", true},   {"10.0", true},
                                                            {"2.9", false}, {"rubbish", false}, {"3", false}};
     Stage stage;
     for (const auto& [marker, hidden] : hiddenByMarker) {
@@ -218,7 +220,9 @@ TEST(NewContentNotice, StaysDismissedUntilAHigherVersion) {
 }
 
 TEST(LevelLoadButton, LoadsTheSceneThatItsTextNamesOnce) {
-    Stage stage("[{name: Button, components: {LevelLoadButton: {}}, children: [{name: Text, components: {TextMesh: {Text: Other}}}]}]");
+    Stage stage(
+        "[{name: Button, components: {LevelLoadButton: {}}, children: [{name: Text, components: {TextMesh: {Text: "
+        "Other}}}]}]");
     stage.Write("scenes/Other.yaml", "objects: []");
     LevelLoadButton& button = stage.Get<LevelLoadButton>("Button");
     button.LoadLevel();
