@@ -242,7 +242,7 @@ void PlayerCharacter::PlaceHeadAttachment() {
     HeadAttachment->SetLocalScale(HideHeadAttachment ? Vector3::Zero() : Vector3::One());
 }
 
-// The pool of light. It follows the body, which the clips of stairs and ladders carry away from the transform.
+// The shadow. It follows the body, which the clips of stairs and ladders carry away from the transform.
 
 Vector3 PlayerCharacter::GetStripAnchor() {
     const Vector3 body = LookAtPoint->Position();

@@ -29,7 +29,7 @@ protected:
         }));
         return states;
     }
-    CharacterMeshStrip& Strip() { return stage.Get<CharacterMeshStrip>("LightPool"); }
+    CharacterMeshStrip& Strip() { return stage.Get<CharacterMeshStrip>("Player/Shadow"); }
 };
 
 constexpr std::string_view kStairs = R"(
@@ -39,8 +39,8 @@ constexpr std::string_view kStairs = R"(
         - {name: Top, prefab: Tile, position: [0, 3, 4]})";
 
 TEST_F(WalkerStep, StairsInEveryBearing) {
-    for (const auto bearing : {&PlayerCharacter::DisableVariantA, &PlayerCharacter::EnableVariantA,
-                               &PlayerCharacter::EnableVariantB}) {
+    for (const auto bearing :
+         {&PlayerCharacter::DisableVariantA, &PlayerCharacter::EnableVariantA, &PlayerCharacter::EnableVariantB}) {
         Load(kStairs);
         (Player().*bearing)();
         EXPECT_THAT(StatesOnTheWayTo("S3"), ElementsAre(Standing, OntoStairsUp, AlongStairsUp, StandingOnStairs));
@@ -84,10 +84,10 @@ TEST_F(WalkerStep, StripLiesAlongTheSlope) {
     TapBrush("Top");
     ASSERT_TRUE(IsSteppingTo("S1", 0.48f));
     EXPECT_NEAR(Strip().Vertices.front().y, 0, 0.05f) << "the back is still on the floor";
-    EXPECT_NEAR(Strip().Vertices.back().y, 0.5f, 0.05f);
+    EXPECT_NEAR(Strip().Vertices.back().y, Strip().HalfWidth, 0.05f);
 
     ASSERT_TRUE(IsSteppingTo("S2", 0.5f));
-    EXPECT_TRUE(Near(Strip().RowNormals[6], Vector3{0, 1, -1}.Normalized()));
+    EXPECT_TRUE(Near(Strip().RowNormals[6], {0, 0.8f, -0.6f})) << "between two flights it rises 3 in 4";
     ASSERT_TRUE(ArrivesOn("Top"));
     EXPECT_NEAR(Strip().Vertices.back().y, 0, 1e-3f);
 }
