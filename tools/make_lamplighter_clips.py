@@ -12,7 +12,7 @@ FOLDER = Path(__file__).resolve().parent.parent / "content" / "clips" / "lamplig
 REST = dict(
     y=0, z=0, turn=0, tumble=0,  # the whole figure, away from the brush that the transform is on
     bob=0, lean=0, sway=0, twist=0,  # the body above the hips
-    nod=0, glance=0,
+    nod=0, boots=0,  # how far forward the legs are pushed
     left_leg=0, right_leg=0, left_arm=0, right_arm=-55,  # negative swings forward
     swing=0, halo=1,  # the lantern
     winds=1,  # half turns of the key in the clip
@@ -23,7 +23,7 @@ NECK_HEIGHT = 0.5  # above the hips
 # Added to a motion, and how much longer it then takes.
 BEARINGS = {
     "": ({}, 1),
-    "Weary": (dict(lean=14, bob=-0.025, right_arm=25, halo=-0.35), 1.5),
+    "Weary": (dict(lean=14, bob=-0.025, right_arm=-15, halo=-0.35), 1.5),
     "Aloft": (dict(lean=-4, right_arm=-75, halo=0.3), 1),
 }
 
@@ -127,10 +127,10 @@ def clips():
         raised, y={0: 0, 0.2: 0, 0.4: 0.3, 0.6: 0, 1: 0}, bob={0: 0, 0.2: -0.05, 0.4: 0.03, 0.65: -0.04, 1: 0},
         halo={0: 1.4, 0.25: 1.2, 0.4: 3.5, 1: 1.4}, winds=4)
     yield "Bow", 1.6, False, dict(
-        lean={0: -8, 0.4: 35, 0.65: 35, 1: 0}, right_arm={0: -140, 0.4: -80, 1: -55},
+        lean={0: -8, 0.4: 35, 0.65: 35, 1: 0}, right_arm={0: -140, 0.4: -100, 0.65: -100, 1: -55},
         left_arm={0: 20, 0.4: 55, 0.65: 55, 1: 0}, halo={0: 1.4, 1: 1}, winds=2)
 
-    seated = dict(y=-0.13, left_leg=-85, right_leg=-85, lean=-4, right_arm=-75, left_arm=-20)
+    seated = dict(y=-0.13, boots=0.15, left_leg=-85, right_leg=-85, lean=-4, right_arm=-100, left_arm=-20)
     yield "SitDown", 0.9, False, blend_in(seated, 0.8)
     yield "Doze", 4, False, dict(seated, lean={0: -4, 0.4: 14, 0.5: 2, 1: 22}, halo={0: 1, 1: 0.5})
     yield "Dance", 1.2, False, dict(
@@ -175,14 +175,14 @@ def curves(pose):
     return {
         "Figure": {"position.y": pose["y"], "position.z": pose["z"],
                    "rotation.x": pose["tumble"], "rotation.y": pose["turn"], "rotation.z": 0},
-        "Figure/LeftLeg": {"rotation": mapped(pose["left_leg"], pitch)},
-        "Figure/RightLeg": {"rotation": mapped(pose["right_leg"], pitch)},
+        "Figure/LeftLeg": {"position.z": pose["boots"], "rotation": mapped(pose["left_leg"], pitch)},
+        "Figure/RightLeg": {"position.z": pose["boots"], "rotation": mapped(pose["right_leg"], pitch)},
         body: {"position.y": mapped(pose["bob"], lambda bob: HIP_HEIGHT + bob),
                "rotation.x": pose["lean"], "rotation.y": pose["twist"], "rotation.z": pose["sway"]},
-        body + "/Head": {"rotation.x": pose["nod"], "rotation.y": pose["glance"], "rotation.z": -90},
+        body + "/Head": {"rotation.x": pose["nod"], "rotation.y": 0, "rotation.z": -90},
         # The hat turns about the same point as the head, and the game keeps it on, but for scripted clips.
         body + "/Hat": {"position": [0, NECK_HEIGHT, 0],
-                        "rotation.x": pose["nod"], "rotation.y": pose["glance"], "rotation.z": 0},
+                        "rotation.x": pose["nod"], "rotation.y": 0, "rotation.z": 0},
         body + "/Key": {"rotation": mapped(line(0, 180 * pose["winds"]), lambda angle: [0, 0, angle])},
         body + "/LeftArm": {"rotation": mapped(pose["left_arm"], pitch)},
         body + "/RightArm": {"rotation": mapped(pose["right_arm"], pitch)},
