@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/sound/Mixer.h"
+
+namespace host {
+
+/// Makes the running engine audible. Without an audio device it warns once and stays silent.
+class SoundOutput {
+public:
+    SoundOutput();
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    bool IsOpen() const { return open_; }
+    /// After each of the engine's frames.
+    void Update();
+    void SetPaused(bool paused) { mixer_.SetPaused(paused); }
+
+private:
+    Mixer mixer_;
+    bool open_ = false;
+};
+
+}  // namespace host
