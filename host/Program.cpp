@@ -17,6 +17,7 @@
 #include "host/FingerScript.h"
 #include "host/RunLog.h"
 #include "host/gl/Offscreen.h"
+#include "host/sound/SoundOutput.h"
 #include "host/window/Window.h"
 
 namespace host {
@@ -110,10 +111,13 @@ bool WriteResults(const Options& options) {
 }
 
 void RunFrames(const Options& options, Engine& engine, Window* window, FingerScript& fingers) {
+    std::optional<SoundOutput> sound;
+    if (window) sound.emplace();
     for (int done = 0; done != options.frames && !stopSignalled && !engine.IsQuitRequested(); ++done) {
         const double seconds = window ? window->BeginFrame() : kHeadlessFrameSeconds;
         fingers.PostUpTo(done + 1);
         engine.Step(seconds);
+        if (sound) sound->Update();
         if (window) window->Present();
     }
 }

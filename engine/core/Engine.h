@@ -44,6 +44,7 @@ public:
     void Step(double realSeconds);
     /// The application goes to the background, or comes back.
     void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
 
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }

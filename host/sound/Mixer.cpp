@@ -32,26 +32,25 @@ void Mixer::SetVoices(std::span<const AudioVoice> voices) {
                                         [&](const Channel& channel) { return channel.voice.id == voice.id; });
         if (known == channels_.end()) {
             // A one-shot keeps its attack; a loop does not begin in silence, so it is eased in.
-            channels_.push_back({voice, voice.loop ? 0 : voice.gain});
+            channels_.push_back({voice, voice.loop || muted_ ? 0 : voice.gain});
         } else {
             known->voice = voice;
             known->listed = true;
         }
     }
-    std::erase_if(channels_, [&](const Channel& channel) {
-        return !channel.listed && (paused_ || channel.gain == 0 || channel.HasPlayedOut());
+    std::erase_if(channels_, [](const Channel& channel) {
+        return !channel.listed && (channel.gain == 0 || channel.HasPlayedOut());
     });
 }
 
-void Mixer::SetPaused(bool paused) {
+void Mixer::SetMuted(bool muted) {
     const std::lock_guard lock(mutex_);
-    paused_ = paused;
+    muted_ = muted;
 }
 
 void Mixer::Mix(std::span<float> output) {
     std::fill(output.begin(), output.end(), 0.0f);
     const std::lock_guard lock(mutex_);
-    if (paused_) return;
     for (Channel& channel : channels_) MixChannel(channel, output);
     for (float& sample : output) sample = Limit(sample);
 }
@@ -59,7 +58,7 @@ void Mixer::Mix(std::span<float> output) {
 void Mixer::MixChannel(Channel& channel, std::span<float> output) const {
     const std::vector<std::int16_t>& clip = channel.voice.samples->values;
     const double stride = static_cast<double>(channel.voice.speed) * channel.voice.samples->rate / outputRate_;
-    const float wantedGain = channel.listed ? channel.voice.gain : 0;
+    const float wantedGain = channel.listed && !muted_ ? channel.voice.gain : 0;
     const float glide = 1 / (kGlideSeconds * static_cast<float>(outputRate_));
     const auto length = static_cast<double>(clip.size());
 

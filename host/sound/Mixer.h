@@ -15,8 +15,8 @@ public:
 
     /// Voices that are new start, those that are missing die away, and the others take their new gain and speed.
     void SetVoices(std::span<const engine::AudioVoice> voices);
-    /// While paused it is silent, and the voices keep their places.
-    void SetPaused(bool paused);
+    /// The voices run on unheard.
+    void SetMuted(bool muted);
 
     /// Overwrites `output`, one channel, with values from -1 to 1. It neither allocates nor frees.
     void Mix(std::span<float> output);
@@ -36,7 +36,7 @@ private:
     const int outputRate_;
     std::mutex mutex_;
     std::vector<Channel> channels_;
-    bool paused_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace host

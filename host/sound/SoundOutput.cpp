@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioPlayback.h"
-#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 
 namespace host {
 
@@ -44,7 +44,9 @@ SoundOutput::~SoundOutput() {
 }
 
 void SoundOutput::Update() {
-    if (open_) mixer_.SetVoices(AudioPlayback::Get().Voices());
+    if (!open_) return;
+    mixer_.SetMuted(Engine::Current().IsPaused());
+    mixer_.SetVoices(AudioPlayback::Get().Voices());
 }
 
 }  // namespace host

@@ -4,7 +4,7 @@
 
 namespace host {
 
-/// Makes the running engine audible. Without an audio device it warns once and stays silent.
+/// Makes the running engine audible, except in the background. Without an audio device it warns once and stays silent.
 class SoundOutput {
 public:
     SoundOutput();
@@ -15,7 +15,6 @@ public:
     bool IsOpen() const { return open_; }
     /// After each of the engine's frames.
     void Update();
-    void SetPaused(bool paused) { mixer_.SetPaused(paused); }
 
 private:
     Mixer mixer_;

@@ -3,12 +3,23 @@
 #include "engine/Scripting.h"
 #include "engine/graphics/Gizmos.h"
 #include "engine/physics/Collider.h"
+#include "game/mechanisms/targets/CarrierGrabTarget.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/npcs/CarrierWalker.h"
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+/// A carrier that is led through a grab target has its collider there.
+Bounds CarrierBounds(const CarrierWalker& carrier) {
+    if (const Ref<Collider> own = carrier.GetComponent<Collider>()) return own->WorldBounds();
+    return carrier.GetComponentInChildren<CarrierGrabTarget>()->GetComponent<Collider>()->WorldBounds();
+}
+
+}  // namespace
 
 void CarrierZone::Describe(TypeBuilder<CarrierZone>& type) {
     type.Base<Behaviour>();
@@ -23,7 +34,7 @@ void CarrierZone::Describe(TypeBuilder<CarrierZone>& type) {
 void CarrierZone::Start() { Carrier = Scene::FindObjectOfType<CarrierWalker>(); }
 
 void CarrierZone::Update() {
-    Occupied = Carrier->GetComponent<Collider>()->WorldBounds().Intersects(GetComponent<Collider>()->WorldBounds());
+    Occupied = CarrierBounds(*Carrier).Intersects(GetComponent<Collider>()->WorldBounds());
     if (Occupied) {
         Carrier->CurrentZone = this;
     } else if (Carrier->CurrentZone == this) {

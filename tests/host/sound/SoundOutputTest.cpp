@@ -36,14 +36,15 @@ TEST(Mixer, ResamplesAOneShotAndPlaysItOnlyOnce) {
     EXPECT_THAT(Mix(mixer, 8), Each(0));
 }
 
-TEST(Mixer, ALoopPausesAndStopsWithoutAClick) {
+TEST(Mixer, ALoopMutesAndStopsWithoutAClick) {
     host::Mixer mixer(kRate);
     mixer.SetVoices(std::vector{Voice({kTenth, kTenth, kTenth}, true, 7.3f)});
     Mix(mixer, 50);
     EXPECT_THAT(Mix(mixer, 50), Each(FloatNear(0.1f, 0.001f)));
-    mixer.SetPaused(true);
-    EXPECT_THAT(Mix(mixer, 5), Each(0));
-    mixer.SetPaused(false);
+    mixer.SetMuted(true);
+    EXPECT_EQ(Mix(mixer, 50).back(), 0);
+    mixer.SetMuted(false);
+    Mix(mixer, 50);
 
     mixer.SetVoices({});
     const std::vector<float> tail = Mix(mixer, 50);

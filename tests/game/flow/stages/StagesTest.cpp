@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/renderers/Renderer.h"
+#include "game/flow/activation/WalkerHoldToggle.h"
+#include "game/flow/stages/SequentialReveal.h"
+#include "game/flow/stages/StagedSequence.h"
+#include "game/mechanisms/rotation/Rotator.h"
+#include "game/navigation/creatures/ScriptedWalker.h"
+#include "tests/support/Stage.h"
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(StagedSequence, AStageFiresWhenItsWalkersHaveArrivedAndOnlyWhileTheyAreReleased) {
+    test::Stage stage(R"(
+        - {name: Rig, prefab: LevelRig}
+        - {name: Player, prefab: Player, position: [0, 0, -4]}
+        - {name: Home, prefab: Tile, position: [0, 0, -4]}
+        - {name: From, prefab: Tile}
+        - {name: Between, prefab: Tile, position: [0, 0, 1]}
+        - {name: Goal, prefab: Tile, position: [0, 0, 2]}
+        - {name: Crab, prefab: Crab, components: {NpcWalker: {HoldBrushes: [Goal]}}}
+        - name: Show
+          position: [4, 0, 0]
+          components:
+            WalkerHoldToggle: {Walkers: [Crab]}
+            BoxCollider: {}
+            StagedSequence:
+              HoldToggle: .
+              Stage: 4
+              StageFourWalkers: [Crab, Crab]
+              StageSequences: [{}, {}, {}, {}, {Actions: [{Kind: PostSound, AudioEventName: Knock}]}])");
+    WalkerHoldToggle& toggle = stage.Get<WalkerHoldToggle>("Show");
+    stage.Wait(0.6f);
+    stage.TapOn("Show");
+    stage.Step(2);
+    EXPECT_FALSE(toggle.Holding);
+    EXPECT_EQ(stage.CountLogged("Knock"), 0);
+    EXPECT_TRUE(stage.WaitUntil([&] { return toggle.Holding; }, 5));
+    EXPECT_NEAR(stage.PositionOf("Crab").z, 2, 0.1f);
+
+    toggle.Holding = false;
+    stage.Step(2);
+    EXPECT_EQ(stage.CountLogged("Knock"), 1) << "the last stage runs once";
+
+    for (const auto& [height, active] : {std::pair{-0.1f, false}, {0.0f, false}, {0.1f, true}, {0.0f, true}}) {
+        stage.Find("From").GetTransform().SetPosition({0, height, 0});
+        stage.Step();
+        EXPECT_EQ(stage.Find("From").IsActiveSelf(), active) << height;
+    }
+}
+
+TEST(SequentialReveal, RevealsWalkersEverFasterAndRunsItsLastListOnce) {
+    test::Stage stage(R"(
+        - {name: Rig, prefab: LevelRig}
+        - name: Middle
+          position: [0, 3, 0]
+          components: &walker {ScriptedWalker: {Body: ., enabled: false}, MeshRenderer: {}}
+        - {name: Low, position: [0, 1, 0], components: *walker}
+        - {name: High, position: [0, 5, 0], components: *walker}
+        - name: Finale
+          components:
+            Rotator: {}
+            ActionListComponent: {Sequence: {Actions: [{Kind: PostSound, AudioEventName: Knock}]}}
+            SequentialReveal: {StartWalker: Low, Mechanism: ., FinalList: .})");
+    stage.Step();
+    stage.Get<SequentialReveal>("Finale").RevealWalkers();
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Low", "Middle", "High"}) names += stage.Get<Renderer>(name).IsEnabled() ? name : "";
+        return names;
+    };
+    std::vector<std::string> seen;
+    for (const float wait : {1.5f, 0.2f, 1.1f, 0.2f}) {
+        stage.Wait(wait);
+        seen.push_back(shown());
+    }
+    EXPECT_THAT(seen, ElementsAre("Low", "LowMiddle", "LowMiddle", "LowMiddleHigh"));
+    EXPECT_EQ(stage.Get<ScriptedWalker>("High").State, ScriptedWalkerState::Walk);
+
+    for (const auto& [angle, runs] : {std::pair{179.0f, 0}, {-179.5f, 1}, {180.0f, 1}}) {
+        stage.Get<Rotator>("Finale").SetAngle(angle);
+        stage.Step(2);
+        EXPECT_EQ(stage.CountLogged("Knock"), runs) << angle;
+    }
+}
+
+}  // namespace
