@@ -161,6 +161,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<FacingVisibility>();
     types.Add<SpinBlinker>();
     types.Add<ClipCrossFader>();
+    types.Add<PointLineLinks>();
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ TEST(Collectible, OnceFoundItIsGoneAfterARestart) {
         EXPECT_EQ(stage.Find("Shell").IsActiveSelf(), present);
         stage.Find("Shell").SendMessage("MarkFound");
         stage.Restart();
-        ProgressStore::get_Instance().Load();
+        ProgressStore::get_Instance().();
     }
 }
 
