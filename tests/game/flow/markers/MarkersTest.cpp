@@ -45,7 +45,7 @@ TEST(Collectible, OnceFoundItIsGoneAfterARestart) {
         EXPECT_EQ(stage.Find("Shell").IsActiveSelf(), present);
         stage.Find("Shell").SendMessage("MarkFound");
         stage.Restart();
-        ProgressStore::get_Instance().();
+        ProgressStore::get_Instance().Init();
     }
 }
 
@@ -70,6 +70,7 @@ TEST(ReferenceHandover, FillsAReferenceFieldAndRefusesAnythingElse) {
     for (const Case& each : {Case{"Watched", "Wheel", nullptr}, {"Watched", "Trigger", "is no Rotator"},
                              {"Fired", "Wheel", "no reference field"}}) {
         test::Stage stage(Format(R"(
+            - {{name: Rig, prefab: LevelRig}}
             - {{name: Wheel, components: {{Rotator: {{}}}}}}
             - name: Trigger
               components:
