@@ -24,7 +24,8 @@ public:
     void Update() override;
 };
 
-/// Shows its targets only in an upright band of the screen, between two points beside an anchor.
+/// Shows its targets only in an upright band of the screen, between two points beside an anchor: B on the left,
+/// A on the right.
 class ViewSlabClipper : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<ViewSlabClipper>& type);

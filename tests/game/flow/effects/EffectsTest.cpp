@@ -39,7 +39,7 @@ TEST(ClipPlanes, KeepWhatIsBelowTheFeederAndInsideTheSlab) {
           components:
             MeshRenderer: {Material: materials/Timber}
             MaterialInstance: {Source: materials/Timber}
-            ViewSlabClipper: {Anchor: ., Targets: [.]})");
+            ViewSlabClipper: {Anchor: ., Targets: [.], OffsetA: [0.5, 0, 0.5], OffsetB: [-0.5, 0, 0.5]})");
     stage.Step();
     const auto keeps = [&](const char* object, std::string_view property, const Vector3& point) {
         const Vector4 plane = stage.Get<Renderer>(object).SharedMaterial()->GetVector(property);
