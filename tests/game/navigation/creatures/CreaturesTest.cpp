@@ -197,6 +197,7 @@ TEST(PlayerGestureHint, TurnsThePlayerAndLastsAsLongAsTheGesture) {
         float end = 0;
         const float start = Time::Now();
         const auto watch = [](Routine gesture, float& endTime) -> Routine {
+            co_yield NextFrame;  // scripts run inside a frame
             co_yield std::move(gesture);
             endTime = Time::Now();
         };
