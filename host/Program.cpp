@@ -16,6 +16,7 @@
 #include "host/DataFolder.h"
 #include "host/FingerScript.h"
 #include "host/RunLog.h"
+#include "host/ToolHooks.h"
 #include "host/gl/Offscreen.h"
 #include "host/sound/SoundOutput.h"
 #include "host/window/Window.h"
@@ -122,15 +123,17 @@ void RunFrames(const Options& options, Engine& engine, Window* window, FingerScr
     }
 }
 
-bool Play(const Options& options, const DataFolder& data, RunLog& log, FingerScript& fingers) {
+bool Play(const Options& options, const DataFolder& data, RunLog& log, ToolHooks& tools, FingerScript& fingers) {
     std::optional<Window> window;
     if (!options.headless) window.emplace(options.screenWidth, options.screenHeight);
     Engine engine(SettingsFor(options, data, log));
     window ? window->Attach() : EnableOffscreenDrawing();
     Device::Get().AntiAliasing = kFirstAntiAliasing;
 
+    tools.Attach();
     LoadFirstScene(options);
     RunFrames(options, engine, window ? &*window : nullptr, fingers);
+    ToolHooks::SaveRecordings();
     return WriteResults(options);
 }
 
@@ -150,7 +153,8 @@ int RunProgram(const Options& options) {
         const DataFolder data(options);
         RunLog log(data.Path() + "/sightline.log", options.debug);
         try {
-            const bool succeeded = Play(options, data, log, fingers);
+            ToolHooks tools(/*quitAfterTests=*/!options.scene.empty());
+            const bool succeeded = Play(options, data, log, tools, fingers) && !tools.SawFailedTest();
             return succeeded && !(options.headless && log.SawError()) ? kExitSuccess : kExitFailure;
         } catch (const std::exception& error) {
             log.Write({LogType::Error, error.what()});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneGraph.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 void SceneSwitcher::SwitchIfAsked() {
-    if (!asked_) return;
+    if (!asked_ || Engine::Current().IsQuitRequested()) return;
     const std::string name = *std::exchange(asked_, std::nullopt);
     try {
         SwitchNow(name);

@@ -4,6 +4,7 @@
 #include "engine/input/Camera.h"
 #include "engine/scene/content/Asset.h"
 #include "game/PhaseOrder.h"
+#include "game/devtools/debugging/DebugLevelMenu.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/flow/sequences/NamedMarker.h"
 #include "game/flow/storage/ProgressStore.h"
@@ -45,6 +46,7 @@ void LevelController::Describe(TypeBuilder<LevelController>& type) {
     type.Field("LoadingBlocked", &LevelController::LoadingBlocked);
     type.State("Walkers", &LevelController::Walkers);
     type.State("PlayerObject", &LevelController::PlayerObject);
+    type.State("DebugMenu", &LevelController::DebugMenu);
     type.Method("FindPlayerObject", &LevelController::FindPlayerObject);
     type.Method("OnLevelCompleted", &LevelController::OnLevelCompleted);
     type.Method("OnLevelExit", &LevelController::OnLevelExit);
@@ -130,6 +132,7 @@ void LevelController::Awake() {
     for (const Enumerator& kind : Enumerators<LevelEventKind>()) EventHubs[LevelEventKind{kind.value}] = {};
     Hub(LevelEventKind::LevelExit).AddHandler({this, [this] { OnLevelExit(); }});
     Hub(LevelEventKind::LevelCompleted).AddHandler({this, [this] { OnLevelCompleted(); }});
+    if (Application::IsDebugBuild()) DebugMenu = GetGameObject().AddComponent<DebugLevelMenu>();
 }
 
 void LevelController::Start() {

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/content/Project.h"
 #include "game/PhaseOrder.h"
+#include "game/devtools/debugging/DebugLevelMenu.h"
+#include "game/devtools/recording/TouchRecorder.h"
 #include "game/flow/level/LevelController.h"
 #include "game/frontend/layout/ScreenRoot.h"
 #include "game/frontend/widgets/UIHitTester.h"
@@ -255,7 +257,9 @@ void TouchInputManager::PromoteToDrag(TouchRecord& touch) {
     Deliver(touch, &TouchTarget::OnTouchBegan);
 }
 
-void TouchInputManager::RecordForReplay(const TouchRecord& /*touch*/) {}
+void TouchInputManager::RecordForReplay(const TouchRecord& touch) {
+    if (const auto recorder = GetComponent<TouchRecorder>()) recorder->AddEntry(touch);
+}
 
 // Choosing a target.
 
@@ -271,6 +275,9 @@ void TouchInputManager::HandOtherFingerToFallback(const TouchRecord& newcomer) {
 }
 
 Ref<GameObject> TouchInputManager::FindOverlayTarget(const TouchRecord& touch) const {
+    if (Application::IsDebugBuild() && DebugLevelMenu::IsInHotCorner(touch)) {
+        if (const auto menu = Scene::FindObjectOfType<DebugLevelMenu>()) return menu->GetGameObject();
+    }
     return HitTester ? HitTester->FindTouchedObject(touch) : nullptr;
 }
 
