@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/types/TypeRegistry.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/assets/Texture.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/input/Input.h"
+#include "host/gl/Offscreen.h"
 #include "tests/support/Stage.h"
 
 using namespace engine;
@@ -86,6 +89,23 @@ TEST_F(GUITest, AScrollViewFollowsItsBarAndHidesWhatIsOutsideIt) {
     EXPECT_EQ(position.y, 700);
     stage.Tap(At(200, 350));
     EXPECT_THAT(clicked, ElementsAre(1, 9));
+}
+
+TEST_F(GUITest, DrawsFromTheTopLeftTintedAndClippedToTheScrollView) {
+    host::EnableOffscreenDrawing();
+    script.draw = [&] {
+        GUI::Fill({0, 0, 768, 1024}, Color::Blue());
+        GUILayout::BeginArea({0, 0, 400, 200});
+        GUILayout::BeginScrollView({}, 70);
+        GUI::SetTint(Color::Red());
+        GUI::Fill(GUILayout::GetRect(100, 500), Color::White());
+        GUILayout::EndScrollView();
+        GUILayout::EndArea();
+    };
+    stage.Step();
+    const Image screen = Graphics::ReadScreen();
+    EXPECT_EQ(screen.At(50, 1024 - 190), Color::Red());
+    EXPECT_EQ(screen.At(50, 1024 - 210), Color::Blue());
 }
 
 TEST_F(GUITest, AModalPanelKeepsEvenItsClosingTapFromTheGame) {

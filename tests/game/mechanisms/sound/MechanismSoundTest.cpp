@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "game/flow/sequences/SequenceAction.h"
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
+#include "tests/support/Handles.h"
 #include "tests/support/SoundLog.h"
 #include "tests/support/Stage.h"
 
@@ -18,7 +19,8 @@ namespace {
 /// A part with a sound. The default table, "Rising", counts up from 5 and has ten notes.
 struct Part {
     explicit Part(std::string_view fields)
-        : stage(Format("[{{name: Part, components: {{MechanismSound: {{{}}}}}}}, {{prefab: audio/SoundPresets}}]", fields)) {
+        : stage(Format("[{{name: Part, components: {{MechanismSound: {{{}}}}}}}, {{prefab: audio/SoundPresets}}]",
+                       fields)) {
         stage.Step();
     }
 
@@ -48,6 +50,15 @@ TEST(MechanismSound, StepTicksSoundAtAGrabAndAtEachStepPassedOnceRearmed) {
     EXPECT_THAT(part.log.Take(), ElementsAre("NotePluck_7")) << "settling rearms after 2 degrees";
     part.TurnThrough({-50, -20, 5});
     EXPECT_THAT(part.log.Take(), ElementsAre("NotePluck_5")) << "the fourth step is the first again";
+}
+
+TEST(MechanismSound, ACrankUnderAFingerPlaysUpItsChord) {
+    test::Stage stage(R"([{name: Rig, prefab: LevelRig}, {name: Home, prefab: Tile}, {name: Player, prefab: Player},
+                          {name: Crank, prefab: Crank, position: [0, 0, 4]}])");
+    test::SoundLog log;
+    stage.Wait(1);
+    ASSERT_TRUE(test::TurnHandle(stage, "Crank", 180));
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({"NotePluck_5", "NotePluck_7", "NotePluck_8"}));
 }
 
 TEST(MechanismSound, NotesTakeTheirOffsetTwiceAndWrapRoundTheirTables) {
@@ -115,8 +126,9 @@ TEST(MechanismSound, PulsesAreSpacedAndNothingSoundsWhileMutedOrSkipping) {
 
 TEST(MechanismSound, PresetsAddASuffixToRunningSoundsAndFallBackToTheFirst) {
     Part part("UseAltSuffix: true");
-    const std::pair<SoundPresetId, const char*> cases[] = {
-        {SoundPresetId::Rotator, "NotePluck"}, {SoundPresetId::ScriptedRotator, "TurnHeavy"}, {SoundPresetId{9}, "SlideHeavy"}};
+    const std::pair<SoundPresetId, const char*> cases[] = {{SoundPresetId::Rotator, "NotePluck"},
+                                                           {SoundPresetId::ScriptedRotator, "TurnHeavy"},
+                                                           {SoundPresetId{9}, "SlideHeavy"}};
     for (const auto& [id, event] : cases) {
         part.sound.ApplyPresetUnlessConfigured(id);
         EXPECT_EQ(part.sound.EventName, event);

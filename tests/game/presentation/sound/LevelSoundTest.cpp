@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <regex>
+
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponent.h"
 #include "engine/audio/AudioEventManager.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/core/storage/Files.h"
+#include "engine/core/text/Text.h"
 #include "game/flow/level/LevelId.h"
 #include "game/flow/sequences/SequenceAction.h"
 #include "game/mechanisms/rotation/Rotator.h"
@@ -13,6 +18,7 @@
 #include "game/presentation/sound/LevelAudioController.h"
 #include "game/presentation/sound/ParameterFades.h"
 #include "game/presentation/sound/PoweredLoopSound.h"
+#include "tests/support/Paths.h"
 #include "tests/support/SoundLog.h"
 #include "tests/support/Stage.h"
 
@@ -25,7 +31,8 @@ namespace {
 /// A level whose object "It" has the given components, once its music has started.
 struct Level {
     explicit Level(std::string_view components, std::string_view moreObjects = "")
-        : stage(Format("[{{name: Rig, prefab: LevelRig}}, {{name: It, components: {{{}}}}}, {}]", components, moreObjects)) {
+        : stage(Format("[{{name: Rig, prefab: LevelRig}}, {{name: It, components: {{{}}}}}, {}]", components,
+                       moreObjects)) {
         stage.Wait(0.6f);
         log.Take();
     }
@@ -52,13 +59,27 @@ TEST(LevelAudio, MusicStartsAfterHalfASecondAndEndsWithItsScene) {
     EXPECT_EQ(Scene::FindObjectsOfType<AudioManager>().size(), 1);
 }
 
-TEST(LevelAudio, EveryPlaceHasAThemeAndEveryNoteAnEvent) {
+TEST(LevelAudio, EveryPlaceHasAThemeAndEveryEventThatContentNamesHasASound) {
     Level level("");
     const AudioEventManager& manager = *AudioEventManager::get_Instance();
     for (const Enumerator& place : Enumerators<LevelId>()) {
-        EXPECT_EQ(manager.HasListener("Music" + place.name), place.value > static_cast<int>(LevelId::Start)) << place.name;
+        EXPECT_EQ(manager.HasListener("Music" + place.name), place.value > static_cast<int>(LevelId::Start))
+            << place.name;
     }
-    for (const char* note : {"NoteBell_0", "NotePluck_9", "NoteWood_15"}) EXPECT_TRUE(manager.HasListener(note));
+
+    const std::regex posting(R"((?:AudioEventName|MainEvent|\{EventName|call: (?:PlaySound|PostEvent), text): (\w+))");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(test::ContentFolder())) {
+        if (file.path().extension() != ".yaml") continue;
+        const std::string text = Files::Read(file.path()).value();
+        for (const std::string& line : Text::Split(text, '\n')) {
+            if (!Text::Contains(line, "Event") && !Text::Contains(line, "PlaySound")) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), posting), end; match != end; ++match) {
+                const std::string event = match->str(1);
+                const bool isTheScenesOwn = Text::Contains(text, "name: " + event);
+                EXPECT_TRUE(manager.HasListener(event) || isTheScenesOwn) << event << " in " << file.path();
+            }
+        }
+    }
 }
 
 TEST(LevelAudio, StoppingTheLevelSilencesWhatPlaysAndCancelsWhatIsScheduled) {
@@ -130,8 +151,9 @@ TEST(ParameterFades, AStackHoldsFourLayersAndItsFadeStopsThemAll) {
 }
 
 TEST(MusicDucker, DucksForItsHoldTimeHoweverLongTheStingPlays) {
-    Level level("MusicDucker: {}, AudioEventListener: {EventName: MusicCalm}, AudioEventListener#2: {EventName: LongSting}",
-                "{name: LongSting, prefab: audio/Loop}");
+    Level level(
+        "MusicDucker: {}, AudioEventListener: {EventName: MusicCalm}, AudioEventListener#2: {EventName: LongSting}",
+        "{name: LongSting, prefab: audio/Loop}");
     Audio::Play("LongSting", level.stage.Find("Rig"));
     level.stage.Wait(2.4f);
     EXPECT_EQ(level.log.TakeParameter("MusicCalm", "Duck"), 0.7f);
