@@ -43,6 +43,12 @@
 #include "game/presentation/sound/PoweredLoopSound.h"
 #include "game/presentation/sound/RotatorSounds.h"
 #include "game/presentation/sound/SoundCommands.h"
+#include "game/presentation/views/CameraFollowers.h"
+#include "game/presentation/views/CameraRelativeFacing.h"
+#include "game/presentation/views/OrthoSizeFitter.h"
+#include "game/presentation/views/PlayerBoneAttachment.h"
+#include "game/presentation/views/ScreenDrivers.h"
+#include "game/presentation/views/ScreenRectFraming.h"
 #include "game/presentation/views/ViewSwitch.h"
 
 namespace game {
@@ -137,6 +143,17 @@ void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<FocusAreaMarker>();
 
     // Views
+    types.Add<TapCameraOverride>();
+    types.Add<CameraClipSizeSetter>();
+    types.Add<CameraMirror>();
+    types.Add<ClipPlaneMarkers>();
+    types.Add<CameraRelativeFacing>();
+    types.Add<OrthoSizeFitter>();
+    types.Add<PlayerBoneAttachment>();
+    types.Add<ScreenXRotation>();
+    types.Add<ScreenHeightScaler>();
+    types.Add<CameraParallax>();
+    types.Add<ScreenRectFraming>();
     types.Add<ViewSwitch>();
 }
 

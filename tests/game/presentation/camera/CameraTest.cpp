@@ -177,7 +177,7 @@ TEST_F(CameraRig, ALevelIsFramedByTheRigsPositionAndTheCamerasSize) {
       - name: Rig
         prefab: LevelRig
         position: [3, 5, 1]
-        children: [{name: CameraRig/MainCamera, components: {Camera: {OrthographicSize: 7}}}])");
+        children: [{name: CameraRig/MainCamera, components: {Camera: {OrthographicSize: 7}, OrthoSizeFitter: {enabled: false}}}])");
     stage.Wait(1);
     EXPECT_TRUE(IsCentredOn({3, 5, 1}));
     EXPECT_EQ(Size(), 7);
