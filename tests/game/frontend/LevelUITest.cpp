@@ -91,6 +91,12 @@ TEST(LevelUI, MusicStaysOffAfterARestart) {
     EXPECT_TRUE(SettingsFlags::MusicMuted());
     EXPECT_EQ(stage.Get<UISprite>("MusicToggle/PlateFace").FrameName, "MusicOff");
     EXPECT_EQ(stage.Get<UISprite>("SoundToggle/PlateFace").FrameName, "SoundOn");
+
+    TapButton(stage, "MusicToggle");
+    TapButton(stage, "SoundToggle");
+    EXPECT_FALSE(SettingsFlags::MusicMuted());
+    EXPECT_TRUE(SettingsFlags::SoundMuted());
+    EXPECT_EQ(stage.Get<UISprite>("SoundToggle/PlateFace").FrameName, "SoundOff");
 }
 
 TEST(PhotoMode, SavesWhatWasFramedInBothFormatsWithoutTheControls) {
