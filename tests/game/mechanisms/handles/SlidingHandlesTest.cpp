@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Camera.h"
 #include "game/mechanisms/handles/DockingHandle.h"
 #include "game/mechanisms/handles/TrackHandle.h"
 #include "game/mechanisms/touch/TouchInputManager.h"
 #include "game/navigation/npcs/CarrierWalker.h"
 #include "tests/game/mechanisms/Workshop.h"
+#include "tests/support/SoundLog.h"
 
 namespace test {
 namespace {
@@ -37,6 +40,18 @@ TEST(Slider, SpringsToWholeUnitsWithinItsLimits) {
         ASSERT_TRUE(SlideHandle(shop, "It", c.drag));
         EXPECT_TRUE(shop.PositionOf("It").Equals(c.rest)) << Format("{}", shop.PositionOf("It"));
         EXPECT_EQ(shop.OpenMoveReports(), 0);
+    }
+}
+
+TEST(SlidingHandles, GlowAndTickWhileHeld) {
+    for (const std::string& scene : {Slider("[0, 0, 0]", "TrackHandle: {MoveX: true, MaxX: 3}"),
+                                     std::string("- {name: It, prefab: DockingPiece}")}) {
+        Workshop shop(scene);
+        SoundLog sounds;
+        HandleGrip grip(shop, "It");
+        grip.Slide({1.5f, 0, 0}, 0.5f);
+        EXPECT_EQ(shop.Get<DragHandle>("It").Glow, 1) << scene;
+        EXPECT_THAT(sounds.Take(), testing::Contains(testing::StartsWith("NoteWood")).Times(2)) << scene;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animation.h"
 #include "engine/graphics/assets/Material.h"
 #include "game/mechanisms/handles/AnimatedCrank.h"
@@ -5,6 +7,7 @@
 #include "game/presentation/animation/ScriptedSequenceController.h"
 #include "game/presentation/materials/MaterialInstance.h"
 #include "tests/game/mechanisms/Workshop.h"
+#include "tests/support/SoundLog.h"
 
 namespace test {
 namespace {
@@ -53,6 +56,16 @@ TEST(TurningHandles, FollowTheFingerGlowAndSpringToAStep) {
             shop.Wait(0.5f);
             EXPECT_EQ(brass.GetFloat("_Glow"), 0);
         }
+    }
+}
+
+TEST(TurningHandles, TickAtTheGrabAndAtEveryStep) {
+    for (const char* prefab : {"Crank", "Dial"}) {
+        Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
+        SoundLog sounds;
+        HandleGrip grip(shop, "It");
+        grip.Turn(200, 1);
+        EXPECT_THAT(sounds.Take(), testing::Contains(testing::StartsWith("NotePluck")).Times(3)) << prefab;
     }
 }
 
