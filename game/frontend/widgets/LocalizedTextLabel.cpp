@@ -55,6 +55,8 @@ void LocalizedTextLabel::Refresh() {
         Text->FontSize = Mathf::RoundToInt(static_cast<float>(BaseFontSize) * table.get_FontSet().SizeScale);
     }
     const std::string text = table.Lookup(Key);
+    // A label may also be given its very text, so only what looks like a key is missed.
+    if (text == Key && Key.starts_with('<')) Log::Warning(Format("There is no text for the key {}", Key), this);
     Text->Text = Case == TextCase::Upper ? engine::Text::ToUpper(text) : text;
     RenderedSize = Text->GetBounds().size.XY();
 }

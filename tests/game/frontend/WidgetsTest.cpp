@@ -53,9 +53,7 @@ TEST(UISprite, DrawsItsFrameAtTheAtlasScale) {
 }
 
 TEST(SpriteAtlas, TakesTheHighResolutionOnlyOnADenseTablet) {
-    const struct {
-        int width, height, scale;
-    } cases[] = {{768, 1024, 1}, {1242, 2208, 1}, {1536, 2048, 2}};
+    const struct { int width, height, scale; } cases[] = {{768, 1024, 1}, {1242, 2208, 1}, {1536, 2048, 2}};
     for (const auto& c : cases) {
         Stage stage(SceneWithUI("[]"), {.screenWidth = c.width, .screenHeight = c.height});
         const SpriteAtlas& atlas = stage.Get<SpriteAtlas>("UIRoot");
@@ -109,6 +107,7 @@ TEST(LocalizedTextLabel, ShowsTheLanguagesTextInItsFontAndSize) {
     EXPECT_EQ(plain.FontSize, 12);
     EXPECT_NE(plain.Font, optional.Font);
     EXPECT_EQ(optional.Text, "<gone>");
+    EXPECT_EQ(stage.CountLogged("no text for the key <gone>"), 1);
     EXPECT_EQ(optional.FontSize, 25);
     EXPECT_GT(stage.Get<LocalizedTextLabel>("Plain").GetPreferredSize().x, 24);
 
@@ -126,8 +125,9 @@ TEST(LevelTitleCard, EveryLevelHasItsTextsOnItsChaptersLabels) {
     for (const auto& [id, record] : LevelRegistry::get_Instance().get_Records()) {
         if (id == LevelId::Start) continue;
         card.ShowLevel(id);
-        for (const auto& label : record.IsSecondChapter ? std::vector{card.SecondChapterLabel, card.SecondTitleLabel}
-                                                        : std::vector{card.ChapterLabel, card.TitleLabel, card.SubtitleLabel}) {
+        for (const auto& label : record.IsSecondChapter
+                                     ? std::vector{card.SecondChapterLabel, card.SecondTitleLabel}
+                                     : std::vector{card.ChapterLabel, card.TitleLabel, card.SubtitleLabel}) {
             EXPECT_FALSE(label->Text->Text.starts_with('<')) << label->Key;
         }
     }
@@ -164,17 +164,19 @@ TEST(TextCycler, ShowsEachKeyAndThenFinishes) {
 class Buttons : public testing::Test {
 protected:
     static std::string Button(std::string_view name, std::string_view type, int depth, std::string_view fields) {
-        return Format(R"({{name: {0}, position: [0, 0, {2}], children: [{{name: {0}Face, prefab: ui/Sprite}}], components: {{
+        return Format(
+            R"({{name: {0}, position: [0, 0, {2}], children: [{{name: {0}Face, prefab: ui/Sprite}}], components: {{
             LayoutElement: {{Width: 100, Height: 100, HorizontalAnchor: Center, VerticalAnchor: Center}}, Switchable: {{}},
             {1}: {{Actions: {{Actions: [{{Target: ., ComponentTypeName: Switchable, MethodName: TurnOn}}]}}, {3}}}}}}})",
-                      name, type, depth, fields);
+            name, type, depth, fields);
     }
     void SetUp() override { stage.Step(); }
     bool WasClicked(std::string_view name) { return std::exchange(stage.Get<Switchable>(name).Weight, 0) == 1; }
 
     static constexpr Vector2 kMiddle{384, 512};
-    Stage stage{SceneWithUI(Format("[{}, {}]", Button("Far", "ToggleButton", 2, "OnFrameName: Boat, OffFrameName: None"),
-                                   Button("Near", "TouchButton", 1, "")))};
+    Stage stage{
+        SceneWithUI(Format("[{}, {}]", Button("Far", "ToggleButton", 2, "OnFrameName: Boat, OffFrameName: None"),
+                           Button("Near", "TouchButton", 1, "")))};
 };
 
 TEST_F(Buttons, TheNearerOneTakesTapsWithinItsMarginWhileItIsOpaque) {
