@@ -11,6 +11,8 @@ namespace {
 using namespace engine;
 using namespace game;
 
+constexpr float kWarmUpSeconds = 10;
+
 /// A frame in which the player walks along a pier of that many tiles. It must not allocate.
 void SteadyFrame(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
@@ -24,10 +26,15 @@ void SteadyFrame(benchmark::State& state) {
                                            stage.Get<NavBrushComponent>(Format("T{}", length - 1))};
     const auto setOff = [&] {
         stage.Get<TapToWalk>("Player").WalkTo(ends[player.CurrentBrush == ends[0] ? 1 : 0]);
-        stage.Wait(3);  // the search, and the first footsteps' voices
+        stage.Wait(0.5f);  // a tap may allocate
     };
 
-    setOff();
+    // The footsteps reuse each other's buffers, once there are enough of those.
+    while (Time::Now() < kWarmUpSeconds) {
+        if (player.State != WalkerState::Walking) setOff();
+        stage.Step();
+    }
+
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench::AllocationCount();
@@ -43,6 +50,6 @@ void SteadyFrame(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) state.SkipWithError("a steady frame allocated");
 }
-BENCHMARK(SteadyFrame)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SteadyFrame)->Arg(50)->Arg(1000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

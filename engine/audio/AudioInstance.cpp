@@ -71,6 +71,13 @@ AudioInstance::AudioInstance(AudioComponent& component, GameObject& target,
       fadeInTime_(component.FadeInTime),
       fadeOutTime_(component.FadeOutTime) {}
 
+void AudioInstance::ReuseBuffersOf(AudioInstance& ended) {
+    stepsStarted_.swap(ended.stepsStarted_);
+    stepsStarted_.clear();
+    notes_.swap(ended.notes_);
+    notes_.clear();
+}
+
 bool AudioInstance::IsPlaying(const AudioComponent& component, Ref<GameObject> target) const {
     return !stopped_ && component_ == &component && (!target || target_ == target);
 }
@@ -103,7 +110,8 @@ void AudioInstance::Advance(float seconds, std::vector<AudioVoice>& voices) {
 
 void AudioInstance::DropFinishedNotes(float seconds) {
     for (Note& note : notes_) note.played += seconds * note.voice.speed;
-    std::erase_if(notes_, [](const Note& note) { return !note.voice.loop && note.played >= note.voice.samples->Seconds(); });
+    std::erase_if(notes_,
+                  [](const Note& note) { return !note.voice.loop && note.played >= note.voice.samples->Seconds(); });
 }
 
 bool AudioInstance::StartDueNotes() {

@@ -49,6 +49,8 @@ public:
     bool IsPlaying(const AudioComponent& component, Ref<GameObject> target) const;
     bool HasEnded() const { return ended_; }
 
+    /// Before its first `Advance`: takes over the memory of one that has ended.
+    void ReuseBuffersOf(AudioInstance& ended);
     void Stop();
     /// Moves on by real time, and appends what is sounding now to `voices`.
     void Advance(float seconds, std::vector<AudioVoice>& voices);

@@ -8,12 +8,21 @@
 
 namespace engine {
 
+AudioPlayback::AudioPlayback() {
+    constexpr std::size_t kBusiestChord = 128;
+    voices_.reserve(kBusiestChord);
+}
+
 void AudioPlayback::Play(AudioComponent& component, GameObject& target) {
     int kept = 1;
     for (auto instance = instances_.rbegin(); instance != instances_.rend(); ++instance) {
         if (instance->IsPlaying(component, target) && ++kept > component.MaxInstances) instance->Stop();
     }
     instances_.emplace_back(component, target, FindControls(component, target));
+    if (!ended_.empty()) {
+        instances_.back().ReuseBuffersOf(ended_.back());
+        ended_.pop_back();
+    }
 }
 
 void AudioPlayback::Stop(const AudioComponent& component, Ref<GameObject> target) {
@@ -40,7 +49,10 @@ void AudioPlayback::Update() {
     // After a stall, a tune goes on from where it was rather than play all that it missed at once.
     const float seconds = Mathf::Min(Time::UnscaledDelta(), Clock::kLongestFrame);
     voices_.clear();
-    for (AudioInstance& instance : instances_) instance.Advance(seconds, voices_);
+    for (AudioInstance& instance : instances_) {
+        instance.Advance(seconds, voices_);
+        if (instance.HasEnded()) ended_.push_back(std::move(instance));
+    }
     std::erase_if(instances_, [](const AudioInstance& instance) { return instance.HasEnded(); });
     std::erase_if(controls_, [](const ControlsEntry& entry) { return !entry.component || !entry.target; });
 }

@@ -13,13 +13,17 @@ namespace engine {
 /// same with or without an output; the host makes `Voices` audible.
 class AudioPlayback {
 public:
+    AudioPlayback();
+
     static AudioPlayback& Get() { return Slot<AudioPlayback>(); }
 
     void Play(AudioComponent& component, GameObject& target);
     /// These two take no target to mean every object.
     void Stop(const AudioComponent& component, Ref<GameObject> target);
     bool IsPlaying(const AudioComponent& component, Ref<GameObject> target) const;
-    AudioControls& ControlsOf(AudioComponent& component, GameObject& target) { return *FindControls(component, target); }
+    AudioControls& ControlsOf(AudioComponent& component, GameObject& target) {
+        return *FindControls(component, target);
+    }
 
     /// Once a frame, after everything that posts events.
     void Update();
@@ -35,6 +39,7 @@ private:
     const std::shared_ptr<AudioControls>& FindControls(AudioComponent& component, GameObject& target);
 
     std::vector<AudioInstance> instances_;  ///< oldest first
+    std::vector<AudioInstance> ended_;      ///< kept for their buffers, so that footsteps allocate nothing
     std::vector<ControlsEntry> controls_;
     std::vector<AudioVoice> voices_;
 };
