@@ -142,6 +142,13 @@ TEST_F(Rendering, LinesParticlesAndTheOverlayShow) {
     EXPECT_TRUE(Shows(picture, {15, 90}, Color::Black()));
 }
 
+TEST_F(Rendering, TheLoadingIndicatorShowsOverEverything) {
+    Load(Square("Wall", 10, "_Color: [0, 0, 0]"));
+    const Image without = Screenshot();
+    Device::Get().LoadingIndicatorShown = true;
+    EXPECT_NE(Screenshot().bytes, without.bytes);
+}
+
 TEST_F(Rendering, OnlyWhatChangesIsUploadedAgainAndNoDeviceOpensUnasked) {
     const host::GlDevice* device = nullptr;
     Graphics::SetDeviceSource([&device] {
@@ -181,7 +188,7 @@ TEST_F(Rendering, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
 TEST_F(Rendering, EveryShippedShaderCompilesWithAllItsFeatures) {
     std::string scene;
     for (const char* name : {"Additive", "Fade", "Halo", "HeightField", "HeightPlane", "Interface", "PhaseCycle",
-                             "Reflected", "Sky", "Surface", "Text", "Translucent", "Unlit", "Water"}) {
+                             "Reflected", "Sky", "SkyLights", "Surface", "Text", "Translucent", "Unlit", "Water"}) {
         scene += Format("- {{components: {{MeshRenderer: {{Mesh: {{}}, Material: {{Shader: shaders/{}}}}}}}}}\n", name);
     }
     Load(scene);

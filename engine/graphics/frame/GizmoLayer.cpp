@@ -41,6 +41,7 @@ void GizmoLayer::Clear() {
 
 const Geometry& GizmoLayer::Flatten() {
     geometry_.Clear();
+    if (items.empty()) return geometry_;
     if (const Ref<Camera> camera = Camera::Main()) {
         for (const Item& item : items) AddItem(item, *camera);
     }
