@@ -20,12 +20,6 @@ constexpr const char* kTitle = "Sightline";
 
 Vector2 PointOf(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-/// Without a display SDL falls back on drivers that show nothing. Those count only when they were asked for.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 /// The screen's size, or as much of it as the desktop has room for.
 Vector2 FirstSize(Vector2 screen) {
     constexpr float kShareOfDesktop = 0.95f;
@@ -64,7 +58,9 @@ Window::Window(int screenWidth, int screenHeight) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && (HasDisplay() || SDL_SetError("there is no display") == 0)) {
+    // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER can still ask for one of those.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,13 +1,35 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+
+#include "engine/core/text/Text.h"
 #include "engine/input/Input.h"
 #include "host/window/PointerMapper.h"
+#include "tests/support/Paths.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
 using namespace engine;
 using Action = InputEvent::Action;
+
+TEST(Window, OpensWhereItCanAndOtherwisePointsToHeadless) {
+    const test::TemporaryFolder data;
+    const auto run = [&](std::string_view driver) {
+        const std::string command = Format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} '{}' --data '{}' --scene Gallery --frames 2 "
+            "2>'{}/errors'",
+            driver, test::ProgramPath(), data.Path(), data.Path());
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen"), 0) << data.Read("errors");
+    EXPECT_EQ(run(""), 1);
+    const std::string errors = data.Read("errors");
+    EXPECT_TRUE(Text::Contains(errors, "--headless")) << errors;
+    EXPECT_EQ(Text::Split(Text::Trim(errors), '\n').size(), 1U) << errors;
+}
 
 TEST(PointerMapper, UndoesTheLetterbox) {
     struct Case {

@@ -62,7 +62,7 @@ public:
     std::vector<std::string> Defines;
     /// Macros that are defined only for materials that set one of the listed properties: the rest do not pay for them.
     std::map<std::string, std::vector<std::string>> Features;
-    std::vector<std::string> Tags;  ///< see `Camera::RenderWithShader`
+    std::vector<std::string> Tags;  ///< see `Graphics::Render`
     std::vector<ShaderValue> Properties;
     int Queue = RenderQueue::kGeometry;
     BlendMode Blend = BlendMode::Opaque;
