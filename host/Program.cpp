@@ -8,13 +8,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/storage/Files.h"
-#include "engine/core/types/Values.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSwitcher.h"
 #include "engine/scene/content/Project.h"
 #include "game/GameTypes.h"
 #include "host/DataFolder.h"
 #include "host/FingerScript.h"
+#include "host/Inspect.h"
 #include "host/RunLog.h"
 #include "host/ToolHooks.h"
 #include "host/gl/Offscreen.h"
@@ -77,21 +77,6 @@ void LoadFirstScene(const Options& options) {
     const std::vector<std::string>& listed = Project::Get().scenes;
     if (options.scene.empty() && listed.empty()) throw ContentError("project.yaml: it is missing or lists no scene");
     SceneSwitcher::Get().SwitchNow(options.scene.empty() ? listed.front() : options.scene, options.extraPrefabs);
-}
-
-/// `query` is "OBJECT:Component.member.path".
-std::string Inspect(std::string_view query) {
-    const std::string_view objectName = query.substr(0, query.find(':'));
-    Ref<GameObject> object = Scene::Find(objectName);
-    if (!object) object = Scene::Find(objectName, Search::IncludeInactive);
-    if (!object) throw ArgumentError(Format("the scene {} has no object '{}'", Scene::LoadedName(), objectName));
-
-    const std::string_view path = query.substr(objectName.size() + 1);
-    const std::string_view first = path.substr(0, path.find('.'));
-    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
-    if (const Ref<Component> component = object->GetComponentByName(first))
-        return ToJson(FollowPath(Value::OfObject(*component), rest));
-    return ToJson(FollowPath(Value::OfObject(*object), first == "GameObject" ? rest : path));
 }
 
 /// False when one of them could not be had.
