@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class GraphicsDevice;
+class Renderer;
 class Shader;
 struct Image;
 
@@ -27,6 +28,10 @@ void SetDrawEveryFrame(bool draw);
 void Render(const Camera& camera, Ref<Shader> replacement = {}, std::string_view tag = {});
 /// For the `Render` calls that follow: a mirrored view turns every triangle over.
 void SetReverseCulling(bool reverse);
+
+/// From now on the renderer's object gets `OnBecameVisible`, `OnBecameInvisible` and `OnWillRenderObject`. They take a
+/// test in every frame, so only those who ask get them.
+void WatchVisibility(Renderer& renderer);
 
 /// The latest frame.
 Image ReadScreen();

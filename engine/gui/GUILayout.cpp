@@ -76,7 +76,11 @@ void Space(float pixels) { Reserve({.kind = Kind::Space, .size = {pixels, pixels
 void FlexibleSpace() { Reserve({.kind = Kind::Space, .stretchesX = true, .stretchesY = true}); }
 Rect GetRect(float width, float height) { return Reserve({.size = {width, height}}); }
 
-void Label(std::string_view text, GUISize size) { GUI::Label(Reserve({.size = SizeFor(text, size, 0)}), text); }
+void Label(std::string_view text, GUISize size) {
+    const Rect cell = Reserve({.size = SizeFor(text, size, 0) + Vector2{2 * kPadding, 0}});
+    GUI::Label({cell.x + kPadding, cell.y, cell.width - 2 * kPadding, cell.height}, text);
+}
+
 void Box(std::string_view text, GUISize size) { GUI::Box(ReserveFramed(text, size), text); }
 bool Button(std::string_view text, GUISize size) { return GUI::Button(ReserveFramed(text, size), text); }
 

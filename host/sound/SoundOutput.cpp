@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioPlayback.h"
 #include "engine/core/Engine.h"
@@ -19,21 +21,44 @@ constexpr int kNoFormatChanges = 0;   // whatever the device wants, the library 
 
 // The library's own channels cannot change a clip's pitch, so everything goes through its music hook.
 void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
-    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+    static_cast<Mixer*>(mixer)->Mix(
+        {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
+
+/// The system's sound libraries print a screenful when there is no device; our one warning says it all.
+class SilencedErrors {
+public:
+    SilencedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~SilencedErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+    const SilencedErrors silenced;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kOutputRate, AUDIO_F32SYS, kChannelCount, kBufferSamples, nullptr, kNoFormatChanges) ==
+               0;
 }
 
 }  // namespace
 
 SoundOutput::SoundOutput() : mixer_(kOutputRate) {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = started &&
-            Mix_OpenAudioDevice(kOutputRate, AUDIO_F32SYS, kChannelCount, kBufferSamples, nullptr, kNoFormatChanges) == 0;
+    open_ = OpenDevice();
     if (open_) {
         Mix_HookMusic(FillBuffer, &mixer_);
         return;
     }
     Log::Warning(Format("No audio device, so there will be no sound: {}", SDL_GetError()));
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundOutput::~SoundOutput() {

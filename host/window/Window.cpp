@@ -33,7 +33,8 @@ Vector2 FirstSize(Vector2 screen) {
 std::optional<MouseButton> ButtonOf(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        // A phone has none, and in the game it puts the player anywhere.
+        case SDL_BUTTON_RIGHT: return Application::IsDebugBuild() ? std::optional(MouseButton::Right) : std::nullopt;
         case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
         default: return {};
     }

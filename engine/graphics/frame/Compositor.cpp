@@ -10,6 +10,7 @@
 #include "engine/graphics/assets/Texture.h"
 #include "engine/graphics/frame/GizmoLayer.h"
 #include "engine/graphics/frame/OverlayLayer.h"
+#include "engine/graphics/renderers/Renderer.h"
 #include "engine/input/Camera.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -18,11 +19,39 @@ namespace engine {
 void Compositor::RunCameras() {
     lastViews_.clear();
     Camera::GetAll(cameras_);
-    for (const Ref<Camera>& camera : cameras_) Queue(lastViews_.emplace_back(*camera));
+    // By index: a callback that reads pixels gathers the list anew.
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        const Camera* camera = cameras_[i].Get();
+        if (!camera) continue;
+        GameObject& object = camera->GetGameObject();
+        object.Notify("OnPreCull", &Component::OnPreCull);
+        object.Notify("OnPreRender", &Component::OnPreRender);
+        Queue(lastViews_.emplace_back(*camera));
+        object.Notify("OnPostRender", &Component::OnPostRender);
+    }
+    ReportVisibility();
 
     Slot<OverlayLayer>().Clear();
     Slot<GizmoLayer>().Clear();
     if (Application::IsDebugBuild()) Slot<GizmoLayer>().Collect();
+}
+
+void Compositor::WatchVisibility(Renderer& renderer) {
+    if (std::ranges::find(watched_, Ref<Renderer>(renderer), &Watched::renderer) == watched_.end())
+        watched_.push_back({renderer});
+}
+
+void Compositor::ReportVisibility() {
+    std::erase_if(watched_, [](const Watched& each) { return !each.renderer; });
+    for (std::size_t i = 0, count = watched_.size(); i < count; ++i) {
+        if (!watched_[i].renderer) continue;
+        GameObject& object = watched_[i].renderer->GetGameObject();
+        const bool visible = watched_[i].renderer->IsVisible();
+        const bool wasVisible = std::exchange(watched_[i].wasVisible, visible);
+        if (visible && !wasVisible) object.Notify("OnBecameVisible", &Component::OnBecameVisible);
+        if (!visible && wasVisible) object.Notify("OnBecameInvisible", &Component::OnBecameInvisible);
+        if (visible) object.Notify("OnWillRenderObject", &Component::OnWillRenderObject);
+    }
 }
 
 void Compositor::FinishFrame() {
@@ -98,6 +127,7 @@ void Graphics::SetDeviceSource(std::function<std::unique_ptr<GraphicsDevice>()> 
     Compositor::Get().openDevice = std::move(open);
 }
 
+void Graphics::WatchVisibility(Renderer& renderer) { Compositor::Get().WatchVisibility(renderer); }
 void Graphics::SetDrawEveryFrame(bool draw) { Compositor::Get().drawEveryFrame = draw; }
 void Graphics::SetReverseCulling(bool reverse) { Compositor::Get().reverseCulling = reverse; }
 Image Graphics::ReadScreen() { return Compositor::Get().ReadPixels(nullptr); }

@@ -21,6 +21,7 @@ public:
     void FinishFrame();
 
     void Add(Renderer& renderer) { scene_.Add(renderer); }
+    void WatchVisibility(Renderer& renderer);
     bool WasInView(const Renderer& renderer) const;
     /// The view is drawn into its texture before anything is next drawn or read.
     void Queue(View view);
@@ -31,6 +32,12 @@ public:
     bool reverseCulling = false;
 
 private:
+    struct Watched {
+        Ref<Renderer> renderer;
+        bool wasVisible = false;
+    };
+
+    void ReportVisibility();
     GraphicsDevice* GetDevice();
     void DrawQueued(GraphicsDevice& device);
     void DrawScreen(GraphicsDevice& device);
@@ -40,6 +47,7 @@ private:
     std::vector<Ref<Camera>> cameras_;
     std::vector<View> lastViews_;
     std::vector<View> queued_;
+    std::vector<Watched> watched_;
     int drawnFrame_ = -1;
 };
 

@@ -6,9 +6,32 @@ namespace game {
 
 /// The moments at which a test's component can act.
 enum class ProbeEvent {
-    AfterSeconds, AfterFrames, Start, Update, FixedUpdate, LateUpdate, OnDestroy, OnEnable, OnDisable, OnGUI, OnDrawGizmos,
-    OnApplicationPause, OnApplicationQuit, OnLevelWasLoaded, OnTriggerEnter, OnTriggerStay, OnTriggerExit, OnCollisionEnter,
-    OnCollisionStay, OnCollisionExit, OnBecameVisible, OnBecameInvisible, OnWillRenderObject, OnPreCull, OnPreRender, OnPostRender,
+    AfterSeconds,
+    AfterFrames,
+    Start,
+    Update,
+    FixedUpdate,
+    LateUpdate,
+    OnDestroy,
+    OnEnable,
+    OnDisable,
+    OnGUI,
+    OnDrawGizmos,
+    OnApplicationPause,
+    OnApplicationQuit,
+    OnLevelWasLoaded,
+    OnTriggerEnter,
+    OnTriggerStay,
+    OnTriggerExit,
+    OnCollisionEnter,
+    OnCollisionStay,
+    OnCollisionExit,
+    OnBecameVisible,
+    OnBecameInvisible,
+    OnWillRenderObject,
+    OnPreCull,
+    OnPreRender,
+    OnPostRender,
 };
 
 /// Funnels every engine callback but `Awake`, `Start` and `Update` into one operation.
@@ -16,6 +39,7 @@ class CallbackListener : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<CallbackListener>& type);
 
+    void Awake() override;
     void FixedUpdate() override { OnCallback(ProbeEvent::FixedUpdate); }
     void LateUpdate() override { OnCallback(ProbeEvent::LateUpdate); }
     void OnDestroy() override { OnCallback(ProbeEvent::OnDestroy); }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/core/storage/Files.h"
 #include "engine/core/types/TypeRegistry.h"
 #include "engine/core/types/Values.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/scene/content/Resources.h"
 #include "tests/support/Near.h"
+#include "tests/support/Paths.h"
 #include "tests/support/Stage.h"
 
 namespace test {
@@ -192,6 +194,16 @@ TEST_F(Loader, RunTimeAssetsGoWithTheirOwners) {
     const Ref<TextAsset> freed = Resources::Create<TextAsset>(stage.Find("Goes"));
     stage.Load("[]");
     EXPECT_TRUE(kept && !freed);
+}
+
+TEST(ContentGuide, ItsFirstLevelCanBeWalked) {
+    const std::string guide = Files::Read(RepositoryFolder() + "/docs/content.md").value();
+    const std::size_t start = guide.find("objects:\n");
+    Stage stage(guide.substr(start, guide.find("```", start) - start));
+    stage.Wait(1);
+    stage.TapOn("Slip");
+    stage.Wait(3);
+    EXPECT_TRUE(Near(stage.PositionOf("Player"), {3, -3, 3}));
 }
 
 }  // namespace

@@ -49,14 +49,15 @@ TEST_P(EveryComponent, SurvivesRunningBareAndBeingCalled) {
             if (component) CallWithDefaults(*component, *method);
             stage.Step();
         }
-        const Ref<Component> copy = component ? Scene::Instantiate(component) : nullptr;
+        const Ref<GameObject> copy = object ? Scene::Instantiate(object) : nullptr;
         stage.Tap({384, 512});
         for (const Member* member : type->AllMembers()) {
             if (component) RunGuarded(*component, member->name, [&] { member->Read(Value::OfObject(*component)); });
         }
-        if (copy) Scene::Destroy(copy->GetGameObject());
+        Scene::Destroy(copy);
         Scene::Destroy(object);
         stage.Step();
+        EXPECT_FALSE(object);
     }
     stage.Load("[]");
     stage.TakeErrors();

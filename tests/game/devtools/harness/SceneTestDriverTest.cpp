@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/graphics/renderers/Renderer.h"
+#include "game/devtools/checks/EventProbe.h"
 #include "game/devtools/harness/SceneTestDriver.h"
 #include "game/devtools/harness/TestReportWriter.h"
 #include "tests/support/Stage.h"
@@ -74,6 +76,33 @@ TEST_F(Harness, GivesEachTestItsVerdict) {
         "StateCheckFailure: NumberComparer does not hold for T11:SampleCheckTarget.Value, which is 3, against 4"));
     EXPECT_TRUE(stage.TakeError("finds no value at 'nowhere'"));
     EXPECT_EQ(stage.TakeErrors().size(), 2U) << "only the two unexpected throws count as errors";
+}
+
+TEST(EventProbes, EveryCallbackReachesOne) {
+    std::string probes;
+    for (const Enumerator& event : Enumerators<ProbeEvent>())
+        probes += Format("EventProbe#{0}: {{OnEvent: {0}, AfterFrames: 1}}, ", event.name);
+    Stage stage(
+        "- {name: Floor, components: {BoxCollider: {}}}\n"
+        "- {name: Hoop, position: [0, 3, 0], components: {BoxCollider: {IsTrigger: true}}}\n"
+        "- {name: Box, position: [0, 5, 0], components: {" +
+            probes +
+            "BoxCollider: {}, Rigidbody: {}, Camera: {NearClipPlane: -5}, "
+            "MeshRenderer: {Mesh: {Shape: Box}, Material: materials/Brass}}}",
+        {.debugBuild = true});
+    const auto all = stage.Find("Box").GetComponents<EventProbe>();
+    stage.Wait(2);
+    stage.GetEngine().SetPaused(true);
+    stage.Find("Box").GetTransform().SetPosition({9, 9, 0});
+    stage.Get<Renderer>("Box").SetEnabled(false);
+    stage.Step(3);
+    // Firing disarms a probe. The last three events need the object's end.
+    std::vector<ProbeEvent> silent;
+    for (const Ref<EventProbe>& probe : all) {
+        if (probe->AfterFrames != 0) silent.push_back(probe->OnEvent);
+    }
+    EXPECT_THAT(silent,
+                testing::ElementsAre(ProbeEvent::OnDestroy, ProbeEvent::OnDisable, ProbeEvent::OnApplicationQuit));
 }
 
 TEST_F(Harness, LeavingTheSceneFailsTheRunningTest) {
