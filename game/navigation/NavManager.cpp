@@ -120,6 +120,7 @@ void NavManager::ServeRequest() {
     if (next == Requests.end()) return;
     NavPathRequest& request = **next;
     if (request.State == NavPathRequestState::Pending) {
+        request.State = NavPathRequestState::Done;  // stands if the start throws, so that the queue moves on
         StartSearch(request);
         request.State = NavPathRequestState::Searching;
     } else if (Graph.StepSearch(kUnlimitedSteps)) {

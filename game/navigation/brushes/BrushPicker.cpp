@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/devtools/drawing/DebugDraw.h"
 #include "game/flow/level/LevelController.h"
+#include "game/mechanisms/touch/TouchInputManager.h"
 #include "game/mechanisms/touch/WalkTargetPoint.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 
@@ -21,8 +22,9 @@ constexpr float kNoBrushDistance = 10000;
 constexpr float kDrawnRayLength = 100;
 constexpr float kDrawSeconds = 2;
 
+/// What hides a touch target hides a brush too, and both picks must see a walk target point.
 LayerMask OccluderMask() {
-    return 1 << (Project::Get().NameToLayer(BrushPicker::kOccluderLayer) & (Project::kLayerCount - 1));
+    return 1 << (Project::Get().NameToLayer(TouchInputManager::kPickLayerName) & (Project::kLayerCount - 1));
 }
 
 }  // namespace

@@ -13,9 +13,6 @@ namespace game {
 /// player can reach beats one it cannot; then the one closest on screen wins, and of equally close ones the nearest.
 class BrushPicker {
 public:
-    /// Scenery on this layer hides the brushes behind it from a strict pick. Touch targets are picked on it too.
-    static constexpr const char* kOccluderLayer = "Default";
-
     /// `point` is in level space.
     BrushPicker(PickMode mode, engine::Vector2 point);
 

@@ -59,6 +59,8 @@ void NavBrushComponent::Describe(TypeBuilder<NavBrushComponent>& type) {
     type.State("LastPosition", &NavBrushComponent::LastPosition);
     type.State("LastRotation", &NavBrushComponent::LastRotation);
     type.Property("Position", &NavBrushComponent::get_Position);
+    type.Property("SurfacePoint", &NavBrushComponent::GetSurfacePoint);
+    type.Property("HasPartneredPoint", &NavBrushComponent::HasPartneredPoint);
     type.Method("Init", &NavBrushComponent::Init);
     type.Method("EnsureReady", &NavBrushComponent::EnsureReady);
     type.Method("ApplyDefaultPointType", &NavBrushComponent::ApplyDefaultPointType);

@@ -4,9 +4,9 @@
 
 #include "engine/Scripting.h"
 #include "engine/graphics/Gizmos.h"
-#include "engine/input/Camera.h"
 #include "game/devtools/drawing/DebugDraw.h"
 #include "game/flow/level/LevelController.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/brushes/BrushPicker.h"
 #include "game/navigation/brushes/NavBarriers.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
@@ -33,8 +33,6 @@ constexpr float kCos160 = -0.9396926f;
 // Limits on the dot product of a surface's normal with the view direction.
 constexpr float kTurnedAway = 0.1f;
 constexpr float kFacingViewer = -0.3f;
-
-Vector3 ViewDirection() { return Camera::Main()->GetTransform().Forward(); }
 
 float UpAlignment(const NavConnectionPoint& a, const NavConnectionPoint& b) {
     return Vector3::Dot(a.Brush->GetTransform().Up(), b.Brush->GetTransform().Up());

@@ -47,6 +47,8 @@ void PathConnector::Describe(TypeBuilder<PathConnector>& type) {
     type.Field("StartMuted", &PathConnector::StartMuted);
     type.Field("StartMuteTime", &PathConnector::StartMuteTime);
     type.State("Phase", &PathConnector::Phase);
+    type.Property("IsWalkwayUsable", &PathConnector::IsWalkwayUsable);
+    type.Property("IsPassageUsable", &PathConnector::IsPassageUsable);
     type.Method("ActivateBrushes", &PathConnector::ActivateBrushes);
     type.Method("DeactivateBrushes", &PathConnector::DeactivateBrushes);
     type.Method("OnPlayerEntered", &PathConnector::OnPlayerEntered);

@@ -15,6 +15,9 @@ constexpr float kSideOverhang = 1;
 constexpr float kSoftEdge = 0.2f;
 /// The others are avoided where they will be after this distance.
 constexpr float kLookAhead = 0.5f;
+/// The share of a side's push that is felt however obliquely it is met.
+constexpr float kGlancingPush = 0.1f;
+constexpr float kSpeedSpread = 0.1f;
 
 }  // namespace
 
@@ -35,9 +38,10 @@ void AmbientWanderer::Describe(TypeBuilder<AmbientWanderer>& type) {
 }
 
 void AmbientWanderer::Start() {
-    if (const Ref<Transform> parent = GetTransform().Parent(); parent && !Area) Area = parent->GetComponentInParent<WanderArea>();
+    if (const Ref<Transform> parent = GetTransform().Parent(); parent && !Area)
+        Area = parent->GetComponentInParent<WanderArea>();
     Heading = GetTransform().Forward();
-    Speed *= Random::Range(0.9f, 1.1f);
+    Speed *= Random::Range(1 - kSpeedSpread, 1 + kSpeedSpread);
 }
 
 void AmbientWanderer::Update() {
@@ -74,14 +78,17 @@ Vector3 AmbientWanderer::AvoidSide(const WanderAreaPlane& side) {
     if (distance <= 0) return {};
 
     const float headOn = Mathf::Clamp01(-Vector3::Dot(plane.normal, ahead.direction));
-    float weight = (AvoidDistance / distance - 1) * (0.1f + 0.9f * headOn);
+    float weight = (AvoidDistance / distance - 1) * (kGlancingPush + (1 - kGlancingPush) * headOn);
     float hitDistance = 0;
     if (weight <= 0 || !plane.Raycast(ahead, hitDistance)) return {};
 
-    const auto offCentre = [&side](Vector3 point) { return Mathf::Abs(side.GetTransform().InverseTransformPoint(point).x); };
+    const auto offCentre = [&side](Vector3 point) {
+        return Mathf::Abs(side.GetTransform().InverseTransformPoint(point).x);
+    };
     const float halfWidth = side.Size.x / 2;
     if (offCentre(ahead.origin - distance * plane.normal) > halfWidth + kSideOverhang) return {};
-    if (side.SoftEdges) weight *= 1 - Mathf::Clamp01((offCentre(ahead.GetPoint(hitDistance)) - (halfWidth + kSoftEdge)) / kSoftEdge);
+    if (side.SoftEdges)
+        weight *= 1 - Mathf::Clamp01((offCentre(ahead.GetPoint(hitDistance)) - (halfWidth + kSoftEdge)) / kSoftEdge);
 
     TurnClockwise = Vector3::Cross(plane.normal, ahead.direction).y < 0;
     return weight * plane.normal;

@@ -14,6 +14,9 @@ namespace {
 
 /// Degrees. A smaller tilt is rounding, which would otherwise double every frame into a whole barrel roll.
 constexpr float kLevelTolerance = 0.1f;
+/// Off its preferred distance by this much, it speeds up or brakes as hard as it can.
+constexpr float kFullThrottleGap = 2;
+constexpr float kBobPeriodSpread = 0.2f;
 
 }  // namespace
 
@@ -42,13 +45,14 @@ void FlyingFollower::Start() {
     Speed = Roll = BobTime = 0;
     RollInitialized = false;
     PlaneOrigin = GetTransform().Position();
-    BobPeriod *= Random::Range(0.8f, 1.2f);
+    BobPeriod *= Random::Range(1 - kBobPeriodSpread, 1 + kBobPeriodSpread);
 }
 
 const FlyingFollower& FlyingFollower::FindLeader() const {
     std::vector<const FlyingFollower*> chain{this};
     while (const FlyingFollower* next = chain.back()->Target.Get()) {
-        if (std::ranges::count(chain, next) > 0) throw RecursionError("flyers follow each other in a ring, with no leader");
+        if (std::ranges::count(chain, next) > 0)
+            throw RecursionError("flyers follow each other in a ring, with no leader");
         chain.push_back(next);
     }
     return *chain.back();
@@ -67,8 +71,9 @@ void FlyingFollower::Update() {
 }
 
 void FlyingFollower::Steer(float deltaTime) {
-    const Vector3 toTarget = Vector3::ProjectOnPlane(Target->GetTransform().Position() - GetTransform().Position(), PlaneNormal);
-    const float throttle = Mathf::Clamp((toTarget.Magnitude() - PreferredDistance) * 0.5f, -1.0f, 1.0f);
+    const Vector3 toTarget =
+        Vector3::ProjectOnPlane(Target->GetTransform().Position() - GetTransform().Position(), PlaneNormal);
+    const float throttle = Mathf::Clamp((toTarget.Magnitude() - PreferredDistance) / kFullThrottleGap, -1.0f, 1.0f);
     Speed = Mathf::Clamp(Speed + throttle * Acceleration * deltaTime, 0.0f, MaxSpeed);
 
     // Right on top of the target there is no direction to it, and a heading turned to nothing would flip the flyer.
@@ -81,7 +86,8 @@ void FlyingFollower::Advance(float deltaTime) {
     const Vector3 ahead = GetTransform().Position() + Heading * Speed * deltaTime;
     BobTime += deltaTime;
     const float bob = BobAmplitude * Mathf::Sin(BobTime * 2 * Mathf::kPi / BobPeriod);
-    GetTransform().SetPosition(Vector3::ProjectOnPlane(ahead, PlaneNormal) + (Vector3::Dot(PlaneOrigin, PlaneNormal) + bob) * PlaneNormal);
+    GetTransform().SetPosition(Vector3::ProjectOnPlane(ahead, PlaneNormal) +
+                               (Vector3::Dot(PlaneOrigin, PlaneNormal) + bob) * PlaneNormal);
 }
 
 void FlyingFollower::UpdateRoll(float deltaTime) {

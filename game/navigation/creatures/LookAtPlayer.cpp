@@ -2,12 +2,12 @@
 
 #include "engine/Scripting.h"
 #include "engine/graphics/renderers/ParticleSystem.h"
-#include "engine/input/Camera.h"
 #include "game/devtools/drawing/DebugDraw.h"
 #include "game/flow/level/LevelController.h"
 #include "game/flow/sequences/ActionListComponent.h"
 #include "game/flow/triggers/PressureSwitch.h"
 #include "game/mechanisms/movers/Switchable.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
 #include "game/presentation/sound/LevelAudioController.h"
 
@@ -57,7 +57,8 @@ void LookAtPlayer::TurnHead() {
     const Vector3 wanted = DirectionToPlayer().WithY(0).Normalized();
     const Vector3 rest = GetTransform().Parent()->TransformDirection(RestDirection);
     const Vector3 turned = Vector3::RotateTowards(rest, wanted, MaxTurnAngle * Mathf::kDeg2Rad, 0);
-    Head->SetRotation(Quaternion::Slerp(Head->Rotation(), Quaternion::LookRotation(turned) * Quaternion::Euler(kBoneEuler), kTurnShare));
+    Head->SetRotation(Quaternion::Slerp(Head->Rotation(),
+                                        Quaternion::LookRotation(turned) * Quaternion::Euler(kBoneEuler), kTurnShare));
 }
 
 Vector3 LookAtPlayer::DirectionToPlayer() const {
@@ -65,11 +66,11 @@ Vector3 LookAtPlayer::DirectionToPlayer() const {
     const Vector3 player = LevelController::get_PlayerObject()->GetComponent<PlayerCharacter>()->Head->Position();
     if (LookDirect) return player - eye;
 
-    const Vector3 view = Camera::Main()->GetTransform().Forward();
+    const Vector3 view = ViewDirection();
     const Vector3 seeming = player - view * ((player.y - eye.y) / view.y);
     const Vector3 actual = player.WithY(eye.y);
     const Vector3 aim = Vector3::Lerp(actual, seeming, (actual - eye).SqrMagnitude() / kFarDistanceSquared);
-    if (Application::IsDebugBuild()) DebugDraw::DrawLine(eye, aim, Color::Red(), 0);
+    DebugDraw::DrawLine(eye, aim, Color::Red(), DebugDraw::kOneFrame);
     return (aim - eye).Normalized();
 }
 

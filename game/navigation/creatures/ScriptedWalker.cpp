@@ -17,6 +17,9 @@ namespace {
 /// The body turns no further once the cosine of its angle from straight ahead is down to this.
 constexpr float kMinBodyAlignment = 0.25f;
 
+constexpr float kIdleSpeedSpread = 0.25f;
+constexpr float kStepsPerWalkClip = 2;
+
 /// Counts one off; true when it was the last.
 bool TakeLast(int& left) {
     const bool wasLast = left <= 1;
@@ -74,9 +77,9 @@ void ScriptedWalker::RunSequence() {
 void ScriptedWalker::Update() {
     using enum ScriptedWalkerState;
     switch (State) {
-        case None: break;
+        case None:
+        case Turn: break;
         case Idle: UpdateIdle(); break;
-        case Turn: UpdateTurn(); break;
         case Walk: UpdateWalk(); break;
         case TransferA:
             if (PlayTransfer(WalkerClips::kTransferUp)) State = TransferB;
@@ -86,7 +89,13 @@ void ScriptedWalker::Update() {
             break;
         case OneShot: UpdateOneShot(); break;
     }
+}
+
+// The body turns late, or a clip that is still playing would overwrite it.
+void ScriptedWalker::LateUpdate() {
+    if (State == ScriptedWalkerState::Turn) UpdateTurn();
     LastBodyRotation = Body->Rotation();
+    if (Sliding) UpdateSlide();
 }
 
 bool ScriptedWalker::Enter() {
@@ -107,7 +116,7 @@ void ScriptedWalker::CompleteTransfer() {
 
 void ScriptedWalker::UpdateIdle() {
     if (Enter()) {
-        Animation->GetState(WalkerClips::kStand)->Speed = Random::Range(0.75f, 1.25f);
+        Animation->GetState(WalkerClips::kStand)->Speed = Random::Range(1 - kIdleSpeedSpread, 1 + kIdleSpeedSpread);
         Animation->Play(WalkerClips::kStand);
     }
     Animation->Sample();
@@ -126,7 +135,7 @@ void ScriptedWalker::UpdateTurn() {
 
 void ScriptedWalker::UpdateWalk() {
     if (Enter()) Animation->Play(kWalkClip);
-    Animation->GetState(kWalkClip)->Speed = Speed * 0.5f;
+    Animation->GetState(kWalkClip)->Speed = Speed / kStepsPerWalkClip;
     Animation->Sample();
 
     if (StepProgress < 1) GetTransform().SetPosition(Vector3::LerpUnclamped(From, To, StepProgress));
@@ -161,8 +170,7 @@ void ScriptedWalker::StartSlide() {
     SlideStart = Time::Now();
 }
 
-void ScriptedWalker::LateUpdate() {
-    if (!Sliding) return;
+void ScriptedWalker::UpdateSlide() {
     const float progress = Easing::Progress(SlideStart, SlideDuration);
     Sliding = progress < 1;
     GetTransform().SetLocalPosition(Vector3::Lerp(From, To, Sliding ? Anchor->Curve.Evaluate(progress) : 1));

@@ -23,7 +23,8 @@ enum class ScriptedWalkerState {
     OneShot = 6,
 };
 
-/// A character for set pieces, which needs no brushes: it walks straight ahead, over an edge, and on down a flight of steps.
+/// A character for set pieces, which needs no brushes: it walks straight ahead, over an edge, and on down a flight of
+/// steps.
 class ScriptedWalker : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<ScriptedWalker>& type);
@@ -34,7 +35,7 @@ public:
     engine::Ref<engine::Animation> Animation;
     float Speed = 1;  ///< steps a second
     int StepsLeft = 2;
-    int TransfersLeft = 1;  ///< edges still to go over
+    int TransfersLeft = 1;                                         ///< edges still to go over
     ScriptedWalkerState AppliedState = ScriptedWalkerState::None;  ///< the last one that was entered; never Turn
     ScriptedWalkerState State = ScriptedWalkerState::None;
     float StepProgress = 0;
@@ -72,6 +73,7 @@ private:
     /// True once the clip has ended.
     bool PlayTransfer(std::string_view clip);
     void UpdateOneShot();
+    void UpdateSlide();
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ struct Herd {
     std::vector<Ref<CarrierWalker>> AllCarriers;
 };
 
-bool AreConnected(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
+bool CanCross(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
     return LevelController::get_NavManager()->IsConnected(from, to, CarrierWalker::CarrierConnectRadius());
 }
 
@@ -69,6 +69,8 @@ void CarrierWalker::Describe(TypeBuilder<CarrierWalker>& type) {
     type.State("PendingNeutral", &CarrierWalker::PendingNeutral);
     type.State("BlockingWalker", &CarrierWalker::BlockingWalker);
     type.Property("CarrierConnectRadius", [](CarrierWalker&) { return CarrierConnectRadius(); });
+    type.Property("HasRiderCarrier", &CarrierWalker::HasRiderCarrier);
+    type.Property("IsPlayerAboard", &CarrierWalker::IsPlayerAboard);
     type.Method("UseTightConnectRadius", &CarrierWalker::UseTightConnectRadius);
     type.Method("ResetConnectRadius", &CarrierWalker::ResetConnectRadius);
     type.Method("Halt", &CarrierWalker::Halt);
@@ -139,7 +141,7 @@ bool CarrierWalker::IsPlayerAboard() {
 
 Ref<Walker> CarrierWalker::FindWalkerOn(Ref<NavBrushComponent> brush) const {
     for (const auto& walker : AllWalkers) {
-        if (walker && walker != this && (walker->CurrentBrush == brush || walker->NextBrush == brush)) return walker;
+        if (IsOtherLiveWalker(walker) && (walker->CurrentBrush == brush || walker->NextBrush == brush)) return walker;
     }
     return nullptr;
 }
@@ -221,7 +223,7 @@ void CarrierWalker::StepTowardTarget() {
 
     CurrentBrush->ForEachLink([&](const NavConnectionPoint& point, const NavConnection& link) {
         const Ref<NavBrushComponent> candidate = point.BrushAcross(link);
-        if (!link.Allows(LinkFlags::Carry) || !AreConnected(CurrentBrush, candidate)) return;
+        if (!link.Allows(LinkFlags::Carry) || !CanCross(CurrentBrush, candidate)) return;
         if (candidate->Kind != BrushKind::Plain && candidate->Kind != BrushKind::CarrierTrack) return;
         if (distanceFrom(*candidate) >= distanceFrom(*chosen)) return;
         if (!LevelController::IsInView(*Camera::Main(), candidate->GetTransform().Position(), 1)) return;
@@ -264,14 +266,14 @@ void CarrierWalker::MoveAlongStep() {
     const Vector3 onPath = firstHalf ? Vector3::LerpUnclamped(start, middle, eased * 2)
                                      : Vector3::LerpUnclamped(middle, end, (eased - 0.5f) * 2);
     GetTransform().SetPosition(ViewCorrectedPosition(onPath, start, end, get_Up()));
-    if (firstHalf && !AreConnected(CurrentBrush, NextBrush)) Stop();
+    if (firstHalf && !CanCross(CurrentBrush, NextBrush)) Stop();
     if (const auto sound = GetComponent<MechanismSound>()) sound->OnMoved();
 }
 
 void CarrierWalker::OnStepFinished() {
     const Ref<NavBrushComponent> previous = CurrentBrush;
     if (CurrentBrush != NextBrush) {
-        const bool arrived = AreConnected(CurrentBrush, NextBrush);
+        const bool arrived = CanCross(CurrentBrush, NextBrush);
         StandOn(arrived ? NextBrush : CurrentBrush, GetTransform().Forward());
         if (!arrived) State = StandStateFor(CurrentBrush);
     }

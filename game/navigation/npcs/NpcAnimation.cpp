@@ -6,7 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/renderers/Renderer.h"
-#include "engine/input/Camera.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/npcs/NpcWalker.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
@@ -35,8 +35,8 @@ constexpr float kStaringChance = 0.99f;  ///< per frame
 
 constexpr float kLookRangeSquared = 10000;
 constexpr float kGestureRangeSquared = 2.25f;
-constexpr float kInFront = -0.25f;
 constexpr int kGestureLayer = 1;
+constexpr float kAltIdleSpeedSpread = 0.25f;  ///< either way, so that a crowd does not move in time
 constexpr float kAltIdleStripLead = 0.25f;
 
 /// Walkers take turns to blink of their own accord.
@@ -55,7 +55,7 @@ void NpcWalker::PlayIdleClip() {
         Animation->Play(WalkerClips::kStand);
     } else if (!Animation->IsPlaying(kAltGestureClip)) {
         Animation->Play(kAltIdleClip);
-        ClipState(kAltIdleClip).Speed = 0.75f + 0.5f * RandomValue;
+        ClipState(kAltIdleClip).Speed = 1 + kAltIdleSpeedSpread * (2 * RandomValue - 1);
     }
 }
 
@@ -130,7 +130,7 @@ Quaternion NpcWalker::WantedHeadRotation() const {
     const Vector3 toTarget = LookTarget->Position() - Head->Position();
     if (toTarget.SqrMagnitude() >= kLookRangeSquared) return animated;
 
-    const Vector3 view = Camera::Main()->GetTransform().Forward();
+    const Vector3 view = ViewDirection();
     const auto onScreen = [&](const Vector3& v) { return v - view * Vector3::Dot(v, view); };
     const Vector3 look = Vector3::Lerp(onScreen(toTarget), toTarget, LookDepthBlend).Normalized();
     const float cosine = Mathf::Clamp(Vector3::Dot(look, onScreen(Head->Forward())), -1.0f, 1.0f);
@@ -139,17 +139,11 @@ Quaternion NpcWalker::WantedHeadRotation() const {
     const Vector3 screenUp = onScreen(get_Up()).Normalized();
     const float tilt = Mathf::Clamp(Vector3::Angle(screenUp, get_Up()), -MaxHeadTilt, MaxHeadTilt);
     const Vector3 headUp = Vector3::Lerp(screenUp, get_Up(), tilt / 90).Normalized();
-    return Quaternion::LookRotation(look, headUp) * Quaternion::AngleAxis(-90, Vector3::Forward());
-}
-
-bool NpcWalker::IsPlayerCloseInFront() const {
-    const Vector3 fromPlayer = GetTransform().Position() - Player->GetTransform().Position();
-    return fromPlayer.SqrMagnitude() < kGestureRangeSquared &&
-           Vector3::Dot(fromPlayer.Normalized(), GetTransform().Forward()) < kInFront;
+    return HeadRotation(look, headUp);
 }
 
 void NpcWalker::UpdateGestures() {
-    if (IsPlayerCloseInFront() && !get_IsTransferStep()) GestureTrigger = true;
+    if (IsCloseInFront(*Player, kGestureRangeSquared) && !get_IsTransferStep()) GestureTrigger = true;
 
     if ((AlwaysGesture || GestureTrigger) && !Animation->IsPlaying(kWaitClip)) {
         if (AltIdle && Held) {
@@ -162,7 +156,7 @@ void NpcWalker::UpdateGestures() {
         }
         GestureTrigger = false;
     } else if (PlayOneShot) {
-        ClipRequest = {.Active = true, .Clip = std::string(kOneShotClip), .NoHeadLook = true, .Anchor = nullptr};
+        RequestClip(kOneShotClip, /*freePlacement=*/false, /*crossFade=*/false, /*noHeadLook=*/true, nullptr);
         PlayOneShot = false;
     }
 }

@@ -5,9 +5,9 @@
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
 #include "engine/graphics/renderers/Renderer.h"
-#include "engine/input/Camera.h"
 #include "game/devtools/drawing/DebugDraw.h"
 #include "game/flow/level/LevelController.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/NavManager.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
@@ -22,15 +22,9 @@ namespace {
 
 constexpr float kOnCourse = 0.9f;  ///< the least cosine between a wanted direction and the way to a point
 
-bool AreConnected(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
-    return LevelController::get_NavManager()->IsConnected(from, to, NavManager::ConnectRadius);
-}
-
 bool Lists(const std::vector<Ref<NavBrushComponent>>& brushes, Ref<NavBrushComponent> brush) {
     return std::ranges::find(brushes, brush) != brushes.end();
 }
-
-Vector3 PositionOf(const Component& component) { return component.GetTransform().Position(); }
 
 }  // namespace
 
@@ -207,14 +201,11 @@ void NpcWalker::StepOnOrStand(Ref<NavBrushComponent> next) {
 }
 
 void NpcWalker::OnStepFinished() {
-    const auto isCrossingPortal = [this] {
-        return CurrentBrush->HasPartneredPoint() && NextBrush->HasPartneredPoint();
-    };
-    if (isCrossingPortal()) ShowRenderers();  // the crossing hid them
+    if (AreBothPortals(*CurrentBrush, *NextBrush)) ShowRenderers();  // the crossing hid them
 
     const Ref<NavBrushComponent> next = NextBrush != CurrentBrush ? ChooseOnward() : NextBrush;
     StepOnOrStand(next);
-    StepProgress = next && isCrossingPortal() ? 1 : 0;
+    StepProgress = next && AreBothPortals(*CurrentBrush, *NextBrush) ? 1 : 0;
 }
 
 void NpcWalker::Update() {
@@ -269,7 +260,7 @@ Vector3 NpcWalker::IdlePosition() const {
     Vector3 current = PositionOf(*CurrentBrush);
     const Vector3 next = PositionOf(*NextBrush);
     const Vector3 position = Vector3::LerpUnclamped(current, next, StepProgress);
-    const Vector3 view = Camera::Main()->GetTransform().Forward();
+    const Vector3 view = ViewDirection();
     if (Vector3::Dot(CurrentBrush->WorldUp(), view) >= 0 || Vector3::Dot(NextBrush->WorldUp(), view) >= 0) {
         return position;
     }

@@ -134,7 +134,6 @@ private:
     void UpdateHeadLook();
     engine::Quaternion WantedHeadRotation() const;
     void UpdateGestures();
-    bool IsPlayerCloseInFront() const;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFillBudget = 10000;
 
+std::optional<NavSearchNode> CopyOf(const NavSearchNode* node) { return node ? std::optional(*node) : std::nullopt; }
+
 void DrawMarker(const NavSearchNode* node, const Color& color) {
     if (!node || !node->Brush) return;
     Gizmos::SetColor(color);
@@ -46,6 +48,14 @@ void DrawVisited(const NavSearchGraph::NodeList& visited) {
 
 }  // namespace
 
+void NavSearchNode::Describe(TypeBuilder<NavSearchNode>& type) {
+    type.State("Brush", &NavSearchNode::Brush);
+    type.State("Position", &NavSearchNode::Position);
+    type.State("F", &NavSearchNode::F);
+    type.State("G", &NavSearchNode::G);
+    type.State("H", &NavSearchNode::H);
+}
+
 void NavSearchNode::Init(NavBrushComponent& brush) {
     Brush = brush;
     Position = Vector3::From(brush.ScreenRect.Center());
@@ -56,6 +66,15 @@ void NavSearchGraph::Describe(TypeBuilder<NavSearchGraph>& type) {
     type.State("EdgesUsed", &NavSearchGraph::EdgesUsed);
     type.State("Running", &NavSearchGraph::Running);
     type.State("Mask", &NavSearchGraph::Mask);
+    // Copies, since the graph points into its nodes.
+    type.Property("Nodes", [](NavSearchGraph& graph) { return graph.Nodes; });
+    type.Property("Start", [](NavSearchGraph& graph) { return CopyOf(graph.Start); });
+    type.Property("Goal", [](NavSearchGraph& graph) { return CopyOf(graph.Goal); });
+    type.Property("Path", [](NavSearchGraph& graph) {
+        std::vector<NavSearchNode> path;
+        for (const NavSearchNode* node : graph.Path) path.push_back(*node);
+        return path;
+    });
     type.Property("DebugEnabled", &NavSearchGraph::get_DebugEnabled);
 }
 

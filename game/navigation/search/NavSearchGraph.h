@@ -21,6 +21,8 @@ struct NavSearchEdge {
 };
 
 struct NavSearchNode {
+    static void Describe(engine::TypeBuilder<NavSearchNode>& type);
+
     void Init(NavBrushComponent& brush);
 
     engine::Ref<NavBrushComponent> Brush;

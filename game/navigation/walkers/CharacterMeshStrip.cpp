@@ -3,8 +3,8 @@
 #include "engine/Scripting.h"
 #include "engine/graphics/assets/Mesh.h"
 #include "engine/graphics/renderers/MeshRenderer.h"
-#include "engine/input/Camera.h"
 #include "engine/scene/content/Resources.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/walkers/PlayerCharacter.h"
 
@@ -130,7 +130,7 @@ void CharacterMeshStrip::UpdateMesh() {
     }
     if (isStepping) TurnAlongStep(*to);
 
-    const Vector3 view = Camera::Main()->GetTransform().Forward();
+    const Vector3 view = ViewDirection();
     GetTransform().SetPosition(walker.GetStripAnchor() - view * kLift);
 
     const bool fades = isPlayer || walker.get_IsTransferStep() || walker.get_State() == WalkerState::PlayingClip;

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Camera.h"
 #include "game/mechanisms/touch/TouchInputManager.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/connectors/PathConnector.h"
 #include "game/navigation/npcs/CarrierWalker.h"
@@ -34,10 +35,9 @@ constexpr const char* kGreetClip = "Greet";    ///< at a lone carrier
 
 constexpr float kStepsPerSecond = 3;
 
-// The player reacts to a walker that is this near and this much in front.
+// The player reacts to a walker that is this near in front.
 constexpr float kCarrierNearSquared = 1.1f;
 constexpr float kWalkerNearSquared = 2.25f;
-constexpr float kInFrontCosine = -0.25f;
 
 constexpr Vector3 kIdleGaze{0, 0, 10};
 constexpr float kLookRangeSquared = 400;
@@ -45,6 +45,8 @@ constexpr float kLookRangeSquared = 400;
 constexpr float kHeadAheadCosine = 0.5f;
 
 constexpr float kLookAtPointHeight = 0.5f;
+/// At the top of a ladder, the shadow comes or goes within this share of the clip.
+constexpr float kLedgeFade = 0.25f;
 constexpr int kFramesBetweenSoundUpdates = 5;
 
 const char* ReactionClipFor(Ref<Walker> other) {
@@ -156,10 +158,7 @@ void PlayerCharacter::UpdateClipRequest() {
 bool PlayerCharacter::ReactToWalkerInFront() {
     for (const auto& walker : AllWalkers) {
         if (!IsOtherLiveWalker(walker)) continue;
-        const Vector3 away = GetTransform().Position() - walker->GetTransform().Position();
-        const bool isNear =
-            away.SqrMagnitude() < (walker.As<CarrierWalker>() ? kCarrierNearSquared : kWalkerNearSquared);
-        if (isNear && Vector3::Dot(away.Normalized(), GetTransform().Forward()) < kInFrontCosine) {
+        if (IsCloseInFront(*walker, walker.As<CarrierWalker>() ? kCarrierNearSquared : kWalkerNearSquared)) {
             Animation->Play(ReactionClipFor(walker));
             return true;
         }
@@ -222,8 +221,7 @@ void PlayerCharacter::UpdateHeadLook() {
     if (toTarget.SqrMagnitude() < kLookRangeSquared &&
         Vector3::Dot(forward, toTarget.Normalized()) > 1 - HeadMaxAngle / 180 &&
         Vector3::Dot(Head->Forward(), forward) > kHeadAheadCosine) {
-        wanted = Quaternion::LookRotation(toTarget, GetTransform().TransformDirection(HeadAxis)) *
-                 Quaternion::AngleAxis(-90, Vector3::Forward());
+        wanted = HeadRotation(toTarget, GetTransform().TransformDirection(HeadAxis));
     }
     const Quaternion lagging = Quaternion::Lerp(LastHeadRotation, wanted, HeadBlend);
     Head->SetRotation(Quaternion::Lerp(wanted, lagging, gaze.lag));
@@ -250,8 +248,7 @@ Vector3 PlayerCharacter::GetStripAnchor() {
         const Transform& floor = (CurrentBrush->Kind == BrushKind::Ladder ? NextBrush : CurrentBrush)->GetTransform();
         StripAnchor = floor.TransformPoint(floor.InverseTransformPoint(body).WithY(0));
     } else {
-        const Vector3 view = Camera::Main()->GetTransform().Forward();
-        StripAnchor = body - get_Up() * kLookAtPointHeight - view * (2 * DisplayDepthOffset);
+        StripAnchor = body - get_Up() * kLookAtPointHeight - ViewDirection() * (2 * DisplayDepthOffset);
     }
     return StripAnchor;
 }
@@ -265,8 +262,10 @@ float PlayerCharacter::GetStripWeight() {
         case WalkerState::AlongLadderUp:
         case WalkerState::AlongLadderDown: return 0;
         case WalkerState::OntoLadderUp: return Mathf::Max(0.0f, 1 - timeOf(WalkerClips::kOntoLadderUp));
-        case WalkerState::OffLadderUp: return Mathf::Min(1.0f, (timeOf(WalkerClips::kOffLadderUp) - 0.75f) * 4);
-        case WalkerState::OntoLadderDown: return Mathf::Max(0.0f, 1 - 4 * timeOf(WalkerClips::kOntoLadderDown));
+        case WalkerState::OffLadderUp:
+            return Mathf::Min(1.0f, 1 - (1 - timeOf(WalkerClips::kOffLadderUp)) / kLedgeFade);
+        case WalkerState::OntoLadderDown:
+            return Mathf::Max(0.0f, 1 - timeOf(WalkerClips::kOntoLadderDown) / kLedgeFade);
         case WalkerState::OffLadderDown: return Mathf::Min(1.0f, timeOf(WalkerClips::kOffLadderDown));
         case WalkerState::Halted: return CurrentBrush && CurrentBrush->Kind == BrushKind::Ladder ? 0 : 1;
         default: return 1;

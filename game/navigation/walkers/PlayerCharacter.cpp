@@ -23,10 +23,6 @@ namespace {
 
 constexpr float kCollapsedRadius = 1e-5f;
 
-bool AreConnected(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
-    return LevelController::get_NavManager()->IsConnected(from, to, NavManager::ConnectRadius);
-}
-
 /// A request that needs no search.
 std::shared_ptr<NavPathRequest> ReadyPath(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
     auto request = std::make_shared<NavPathRequest>();
@@ -307,10 +303,6 @@ void PlayerCharacter::WalkThroughPartner(const NavBrushComponent& brush) {
 }
 
 // Other walkers.
-
-bool PlayerCharacter::IsOtherLiveWalker(Ref<Walker> walker) const {
-    return walker && walker != this && walker->GetGameObject().IsActiveInHierarchy();
-}
 
 bool PlayerCharacter::FindRideTarget() {
     if (!CurrentBrush) return false;

@@ -136,7 +136,6 @@ private:
     void StepOrStand(engine::Ref<NavBrushComponent> from, engine::Ref<NavBrushComponent> to);
     void WalkThroughPartner(const NavBrushComponent& brush);
     void RelinkIfUnreachable();
-    bool IsOtherLiveWalker(engine::Ref<Walker> walker) const;
     bool FindRideTarget();
     bool IsInTheWay(const Walker& other) const;
     void BeginRide();

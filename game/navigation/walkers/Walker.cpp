@@ -90,6 +90,7 @@ void Walker::Describe(TypeBuilder<Walker>& type) {
     type.State("ConnectedCache", &Walker::ConnectedCache);
     type.Property("StandingBrush", &Walker::get_StandingBrush);
     type.Property("Up", &Walker::get_Up);
+    type.Property("IsStepConnected", &Walker::get_IsStepConnected);
     type.Property("IsTransferStep", &Walker::get_IsTransferStep);
     type.Property("IsKind1State", &Walker::get_IsKind1State);
     type.Property("IsKind2State", &Walker::get_IsKind2State);
@@ -179,6 +180,18 @@ bool Walker::CheckStepConnected() {
     return ConnectedCache;
 }
 
+bool Walker::AreConnected(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) {
+    return LevelController::get_NavManager()->IsConnected(from, to, NavManager::ConnectRadius);
+}
+
+bool Walker::AreBothPortals(const NavBrushComponent& a, const NavBrushComponent& b) {
+    return a.HasPartneredPoint() && b.HasPartneredPoint();
+}
+
+bool Walker::IsOtherLiveWalker(Ref<Walker> walker) const {
+    return walker && walker != this && walker->GetGameObject().IsActiveInHierarchy();
+}
+
 bool Walker::IsBoardingGuardedMechanism() const {
     return MindsGuardedMechanisms() && !IsOnGuardedMechanism(CurrentBrush) && IsOnGuardedMechanism(NextBrush);
 }
@@ -247,7 +260,7 @@ WalkerState Walker::ChooseLadderState(NavBrushComponent& from, NavBrushComponent
 
 WalkerState Walker::ChoosePlainState(NavBrushComponent& from, NavBrushComponent& to) {
     const bool turnsCorner = from.Kind == BrushKind::Plain && to.Kind == BrushKind::Plain &&
-                             !(from.HasPartneredPoint() && to.HasPartneredPoint()) && get_IsStepConnected() &&
+                             !AreBothPortals(from, to) && get_IsStepConnected() &&
                              Vector3::Dot(from.WorldUp(), to.WorldUp()) < kCornerCosine;
     if (!turnsCorner) return WalkerState::Walking;
 

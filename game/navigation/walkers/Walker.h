@@ -153,6 +153,15 @@ protected:
     /// Whether it takes extra care when it steps onto a guarded mechanism, as the player does.
     virtual bool MindsGuardedMechanisms() const { return false; }
 
+    /// Whether a step between the two is open right now.
+    static bool AreConnected(engine::Ref<NavBrushComponent> from, engine::Ref<NavBrushComponent> to);
+    static bool AreBothPortals(const NavBrushComponent& a, const NavBrushComponent& b);
+    /// A walker that has been switched off keeps its brushes, but is in nobody's way.
+    bool IsOtherLiveWalker(engine::Ref<Walker> walker) const;
+    bool IsCloseInFront(const Walker& other, float rangeSquared) const;
+    /// For a head bone, whose -x points up and whose z points ahead.
+    static engine::Quaternion HeadRotation(engine::Vector3 look, engine::Vector3 up);
+
     /// Throws when the walker has no such clip.
     engine::AnimationState& ClipState(std::string_view clip) const;
     /// `prefix` followed by `IdleSuffix`; good until the next call.

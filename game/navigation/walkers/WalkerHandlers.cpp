@@ -19,11 +19,8 @@ constexpr float kAbandonStairsLimit = 0.5f;
 /// A surface whose up has a smaller y than this is climbed without a pause between brushes.
 constexpr float kSteepUp = 0.3f;
 constexpr float kOppositeCosine = -0.99f;
+constexpr float kSidewaysNudge = 0.1f;
 constexpr float kClipFadeSeconds = 1;
-
-bool AreBothPortals(const NavBrushComponent& a, const NavBrushComponent& b) {
-    return a.HasPartneredPoint() && b.HasPartneredPoint();
-}
 
 }  // namespace
 
@@ -169,7 +166,7 @@ void Walker::UpdateOntoKind2B() {
     if (IsEnteringState()) Animation->Play(clip.GetName());
 
     const Vector3 wanted = NextBrush->WorldUp();
-    TurnTowards(wanted, Vector3::Cross(get_Up(), wanted).Normalized() * 0.1f);
+    TurnTowards(wanted, Vector3::Cross(get_Up(), wanted).Normalized() * kSidewaysNudge);
     TurnWithStep();
     PlaceOnCurrentBrush();
     if (!Animation->IsPlaying()) {

@@ -1,10 +1,8 @@
 // Where a walker is, and which way it faces, along a step.
 #include <algorithm>
 
-#include "engine/input/Camera.h"
 #include "engine/math/Plane.h"
-#include "game/flow/level/LevelController.h"
-#include "game/navigation/NavManager.h"
+#include "game/navigation/NavGeometry.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/navigation/walkers/Walker.h"
 
@@ -16,11 +14,8 @@ namespace {
 
 /// A plane whose normal has a larger cosine with the view is seen edge-on or from behind.
 constexpr float kEdgeOnCosine = -0.02f;
+constexpr float kInFrontCosine = 0.25f;
 constexpr Vector3 kBelowLinkedObject{0, 0.5f, 0};
-
-Vector3 ViewDirection() { return Camera::Main()->GetTransform().Forward(); }
-
-Vector3 PositionOf(const Component& component) { return component.GetTransform().Position(); }
 
 /// The level part of a direction. One that has none, as on a ladder, looks at the surface going up and away from it
 /// going down.
@@ -94,10 +89,7 @@ Vector3 Walker::MatchViewDepth(Vector3 point, Vector3 reference) {
 bool Walker::UsesLinkedObject(Ref<NavBrushComponent> brush) {
     const auto linked = brush->LinkedObject;
     if (!linked) return false;
-    if (brush->LinkedIsBrush) {
-        const auto other = linked->GetComponent<NavBrushComponent>();
-        return LevelController::get_NavManager()->IsConnected(brush, other, NavManager::ConnectRadius);
-    }
+    if (brush->LinkedIsBrush) return AreConnected(brush, linked->GetComponent<NavBrushComponent>());
     return Vector3::Dot(brush->WorldUp(), linked->GetTransform().Position() - PositionOf(*brush)) >= 0;
 }
 
@@ -115,6 +107,16 @@ Vector3 Walker::GetFacingDirection(Ref<NavBrushComponent> from, Ref<NavBrushComp
 
 Quaternion Walker::GetFacingRotation(Ref<NavBrushComponent> from, Ref<NavBrushComponent> to) const {
     return Quaternion::LookRotation(GetFacingDirection(from, to), to->GetTransform().Up());
+}
+
+bool Walker::IsCloseInFront(const Walker& other, float rangeSquared) const {
+    const Vector3 toOther = PositionOf(other) - PositionOf(*this);
+    return toOther.SqrMagnitude() < rangeSquared &&
+           Vector3::Dot(toOther.Normalized(), GetTransform().Forward()) > kInFrontCosine;
+}
+
+Quaternion Walker::HeadRotation(Vector3 look, Vector3 up) {
+    return Quaternion::LookRotation(look, up) * Quaternion::AngleAxis(-90, Vector3::Forward());
 }
 
 void Walker::Face(Vector3 direction) {

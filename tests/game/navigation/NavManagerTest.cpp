@@ -72,6 +72,15 @@ TEST_F(NavManagerTest, ARequestWithAMissingEndIsLoggedAndHoldsTheQueueUntilItIsR
     EXPECT_EQ(next->Path.size(), 3u);
 }
 
+TEST_F(NavManagerTest, ARequestForABrushOutsideTheGraphFailsOnceAndFreesTheQueue) {
+    const auto broken = Ask(Scene::Create("Latecomer")->AddComponent<NavBrushComponent>());
+    const auto next = Ask(level.Brush("Far"));
+    level.Step(5);
+    EXPECT_EQ(level.TakeErrors().size(), 1u);
+    EXPECT_EQ(broken->State, State::Done);
+    EXPECT_EQ(next->Path.size(), 3u);
+}
+
 TEST_F(NavManagerTest, MarksAChainLongerThanOneFillStep) {
     std::vector<Ref<NavBrushComponent>> chain;
     for (int i = 0; i < 10050; ++i) {  // linked by hand: solving so many would be slow

@@ -1,6 +1,7 @@
 #include "game/navigation/connectors/PathConnector.h"
 
 #include "tests/game/navigation/Layout.h"
+#include "tests/support/SoundLog.h"
 
 namespace {
 
@@ -72,6 +73,26 @@ TEST(PathConnector, IsOpenOnlyWhileBothEndsAreSwitchedOnAndJoinedToTheLevel) {
     level.Relink();
     EXPECT_NEAR(shutter(), 1, 0.05f);
     EXPECT_FALSE(level.Brush("First/Walkway").Open);
+}
+
+TEST(PathConnector, SoundsOnlyAfterTheLevelsFirstSecondsAndUnlessMuted) {
+    Layout level({0, 0, 0});
+    AddDoors(level, "Partner: Second", "AltSounds: true");
+    level.Begin();
+    test::SoundLog sounds;
+    auto& first = level.Get<PathConnector>("First");
+    first.DeactivateBrushes();
+    level.Wait(3);
+    EXPECT_THAT(sounds.Take(), testing::Not(testing::Contains("DoorClose")));
+
+    first.ActivateBrushes();
+    level.Step(3);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("DoorOpen", "HatchOpen"));
+
+    first.Mute();
+    first.DeactivateBrushes();
+    level.Step(3);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("HatchClose"));
 }
 
 TEST(PathConnector, ANewPartnerFreesTheOldOnes) {

@@ -185,6 +185,18 @@ TEST(ScriptedWalker, TurnsOnlyToWhatIsAheadAndSlidesHome) {
     EXPECT_FALSE(duckling.Sliding);
 }
 
+TEST(ScriptedWalker, AClipThatMovesTheBodyDoesNotUndoItsTurn) {
+    Stage stage(R"(
+      - {name: Crumb, position: [1, 0, 1]}
+      - {prefab: props/Duckling, components: {ScriptedWalker: {Body: Rig, TurnTarget: Crumb, TurnSmoothing: 1}}})");
+    auto& duckling = stage.Get<ScriptedWalker>("Duckling");
+    stage.Step();
+    duckling.TurnToTarget();
+    stage.Step(5);
+    ASSERT_TRUE(duckling.Animation->IsPlaying());
+    EXPECT_TRUE(Near(duckling.Body->Forward(), Vector3{1, 0, 1}.Normalized()));
+}
+
 TEST(PlayerGestureHint, TurnsThePlayerAndLastsAsLongAsTheGesture) {
     for (const std::string method : {"PlayGesture", "PlayGestureAfterLoop"}) {
         Stage stage(Level("{name: Hint, position: [-5, 0, 0], components: {PlayerGestureHint: {Clip: Bow}}}"));

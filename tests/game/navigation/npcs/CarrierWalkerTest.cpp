@@ -1,5 +1,6 @@
 #include "game/navigation/npcs/CarrierWalker.h"
 
+#include "engine/animation/Animation.h"
 #include "game/navigation/npcs/WalkerMarkers.h"
 #include "tests/game/navigation/Layout.h"
 
@@ -60,6 +61,45 @@ TEST(CarrierWalker, StopsShortOfWhatItMayNotStepOn) {
         EXPECT_TRUE(Near(level.PositionOf("Tortoise"), kEast * c.stopsAt)) << c.prefab << c.keys;
         EXPECT_EQ(static_cast<bool>(level.Get<CarrierWalker>("Tortoise").BlockingWalker), c.occupied);
     }
+}
+
+TEST(CarrierWalker, PassesWhereADismissedCrabStood) {
+    Layout level;
+    level.AddRow("T", {}, kEast, 3);
+    level.Add("Tortoise", "Tortoise", {});
+    level.Add("Crab", "Crab", kEast * 2, "components: {NpcWalker: {Held: true, AltIdle: true}}");
+    level.Begin();
+    level.Find("Crab").SetActive(false);
+    Lead(level, "Tortoise", kEast * 2);
+    EXPECT_TRUE(Near(level.PositionOf("Tortoise"), kEast * 2));
+}
+
+TEST(CarrierWalker, AZoneTurnsItsVaneAndLimitsItsFidgeting) {
+    Layout level({-6, 0, 6}, {.frameSeconds = 0.25});
+    level.Add("T0", "Tile", {});
+    level.Add("Tortoise", "Tortoise", {});
+    level.Add("Zone", "", {},
+              "components: {BoxCollider: {}, CarrierZone: {TurnsIndicatorTo90: true, AllowsIdleClipB: true}}");
+    level.Begin();
+    const Animation& animation = level.Get<Animation>("Tortoise");
+    const auto fidgets = [&] {
+        std::string seen;
+        for (int frame = 0; frame < 2000; ++frame) {
+            level.Step();
+            for (const char clip : {'A', 'B', 'C', 'D'}) {
+                if (animation.IsPlaying(Format("Idle{}", clip)) && seen.find(clip) == seen.npos) seen += clip;
+            }
+        }
+        std::ranges::sort(seen);
+        return seen;
+    };
+    const Transform& vane = level.Find("Vane").GetTransform();
+    EXPECT_EQ(fidgets(), "AB");
+    EXPECT_TRUE(Near(vane.Forward(), kEast));
+
+    level.MoveBy("Zone", kEast * 5);
+    EXPECT_EQ(fidgets(), "ABCD");
+    EXPECT_TRUE(Near(vane.Forward(), {0, 0, -1}));
 }
 
 TEST(CarrierWalker, CarriesAnotherWithoutLagInEveryScene) {

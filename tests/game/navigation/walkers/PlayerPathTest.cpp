@@ -185,6 +185,15 @@ TEST_F(PlayerPath, WaitingPathDoesNotCarryThePlayerOverABrokenStep) {
     EXPECT_TRUE(IsStandingOn("A"));
 }
 
+TEST_F(PlayerPath, PathPassesOverABrushThatHasShrunkToAPoint) {
+    Load(kPier);
+    TapBrush("B");
+    ASSERT_TRUE(IsSteppingTo("A", 0.7f));
+    stage.Find("A").GetTransform().SetLocalScale(Vector3::Zero());
+    ASSERT_TRUE(stage.WaitUntil([&] { return Player().CurrentBrush != Brush("Home"); }));
+    EXPECT_EQ(Player().CurrentBrush, Brush("B"));
+}
+
 TEST_F(PlayerPath, BrushThatVanishesAheadStopsThePlayer) {
     for (const bool isDestroyed : {false, true}) {
         Load(kRaft);
