@@ -32,6 +32,11 @@ double ReadNumber(const Node& node, const Type& type) {
     return flags;
 }
 
+/// Code that walks a collection of owned records takes each of them to be there.
+void RequireFilled(const Node& entry, const Type& element) {
+    if (element.kind == Kind::Holder && entry.IsNull()) entry.Fail("this entry is empty");
+}
+
 }  // namespace
 
 void ValueReader::Read(const Node& node, const Value& value) {
@@ -99,7 +104,10 @@ void ValueReader::ReadList(const Node& node, const Value& value) {
     const Type& type = *value.type;
     const std::vector<Node>& items = node.AsList();
     if (!type.resize(value.address, items.size())) node.Fail(Format("expected a list of {}", type.size(value.address)));
-    for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], {&type.element(), type.item(value.address, i)});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        RequireFilled(items[i], type.element());
+        Read(items[i], {&type.element(), type.item(value.address, i)});
+    }
 }
 
 void ValueReader::ReadMap(const Node& node, const Value& value) {
@@ -107,6 +115,7 @@ void ValueReader::ReadMap(const Node& node, const Value& value) {
     for (const Node& entry : node.AsMap()) {
         const Value key = type.key().MakeValue();
         Read({.kind = Node::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line}, key);
+        RequireFilled(entry, type.element());
         Read(entry, {&type.element(), type.insert(value.address, key.address)});
     }
 }

@@ -52,7 +52,8 @@ void TouchInputManager::Describe(TypeBuilder<TouchInputManager>& type) {
     type.Field("DragThreshold", &TouchInputManager::DragThreshold);
     type.Field("HoldTime", &TouchInputManager::HoldTime);
     type.Field("SpeedFactor", &TouchInputManager::SpeedFactor);
-    type.State("Touches", &TouchInputManager::Touches);
+    // Read only: cancelling counts on each record being filed under its own finger.
+    type.Property("Touches", [](TouchInputManager& input) { return input.Touches; });
     type.State("LastEnded", &TouchInputManager::LastEnded);
     type.State("ScreenTargets", &TouchInputManager::ScreenTargets);
     type.State("PickLayer", &TouchInputManager::PickLayer);

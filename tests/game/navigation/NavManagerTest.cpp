@@ -81,6 +81,10 @@ TEST_F(NavManagerTest, ARequestForABrushOutsideTheGraphFailsOnceAndFreesTheQueue
     EXPECT_EQ(next->Path.size(), 3u);
 }
 
+TEST_F(NavManagerTest, AnEmptyEntryInTheQueueFailsTheLoad) {
+    EXPECT_THROW(level.Load("[{components: {NavManager: {Requests: [~]}}}]", "Faulty"), ContentError);
+}
+
 TEST_F(NavManagerTest, MarksAChainLongerThanOneFillStep) {
     std::vector<Ref<NavBrushComponent>> chain;
     for (int i = 0; i < 10050; ++i) {  // linked by hand: solving so many would be slow
