@@ -44,7 +44,8 @@ void IdleHint::Start() {
 
 void IdleHint::Update() {
     const float now = Time::Now();
-    const bool walking = Player->get_State() != WalkerState::Standing && Player->get_State() != WalkerState::StandingOnStairs;
+    const bool walking =
+        Player->get_State() != WalkerState::Standing && Player->get_State() != WalkerState::StandingOnStairs;
     const bool dragging = Mechanism->get_IsDragging();
     const bool firstConditionOn = FirstCondition->get_IsOn();
     if (dragging && !firstConditionOn) LastDragTime = now;
@@ -58,7 +59,7 @@ void IdleHint::Update() {
     FadeOutIfShown(*FirstHint);
     if (firstConditionOn || SecondCondition->get_IsOn()) {
         FadeOutIfShown(*SecondHint);
-    } else if (SecondHint->Weight == 0 && !FirstHint->FadingIn) {
+    } else if (SecondHint->Weight == 0 && !SecondHint->FadingIn && !FirstHint->FadingIn) {
         SecondHint->FadeIn();
     }
 }

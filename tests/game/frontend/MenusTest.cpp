@@ -240,11 +240,11 @@ TEST(IdleHint, ShowsTheWalkHintAndOnceArmedFollowsTheConditions) {
       - {prefab: Tile}
       - {name: Bridged, components: {LogicGateTrigger: {Mode: 1}}}
       - {name: Crossed, components: {LogicGateTrigger: {Mode: 1}}}
-      - {name: Walk, components: {FadingSwitch: {Duration: 0.1}}}
-      - {name: Turn, components: {FadingSwitch: {Duration: 0.1}, Rotator: {}}}
-      - name: Hint
+      - name: Hint  # updates before the hints, so a fade that it began anew in every frame would never move
         components:
           IdleHint: {FirstCondition: Bridged, SecondCondition: Crossed, Delay: 2, Mechanism: Turn, FirstHint: Walk, SecondHint: Turn}
+      - {name: Walk, components: {FadingSwitch: {Duration: 0.1}}}
+      - {name: Turn, components: {FadingSwitch: {Duration: 0.1}, Rotator: {}}}
     )");
     const auto weightsAfter = [&](float seconds) {
         stage.Wait(seconds);
