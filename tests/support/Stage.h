@@ -61,6 +61,7 @@ public:
     void Open(const std::string& sceneName, const std::vector<std::string>& extraPrefabs = {});
     /// Quits and starts a new engine on the same folders, with no scene.
     void Restart();
+    void Quit() { engine_.reset(); }
 
     void Step(int frames = 1);
     void Wait(float seconds);
