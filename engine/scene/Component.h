@@ -77,7 +77,7 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-    // On an object with a renderer.
+    // On an object whose renderer is watched (`Graphics::WatchVisibility`).
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnWillRenderObject() {}

@@ -36,7 +36,8 @@ Ref<GameObject> Instantiate(Ref<GameObject> original, const Vector3& position, c
 /// Copies a component's whole object, and answers the component's copy.
 template <class T, class... Pose>
 requires std::is_base_of_v<Component, T> Ref<T> Instantiate(Ref<T> original, const Pose&... pose) {
-    return Instantiate(Ref<GameObject>(original->GetGameObject()), pose...)->template GetComponent<T>();
+    const Ref<GameObject> copy = Instantiate(Ref<GameObject>(original->GetGameObject()), pose...);
+    return copy ? copy->GetComponent<T>() : nullptr;  // it may have destroyed itself on waking
 }
 
 /// Destroys an object, a component or a run-time asset at the end of the frame. A null one is fine.

@@ -43,9 +43,11 @@ TEST(Endurance, AKillWhileSavingLosesNothing) {
     stage.Data().Write("preferences.json", R"({"Quayside.Completed": 1})");
     std::mt19937 random(1);
     for (int kills = Amount("SIGHTLINE_KILLS", 10); kills > 0; --kills) {
-        stage.Data().Write("events.jsonl", "");
-        ProgramRun run({"--headless", "--content", content.Path(), "--data", stage.Data().Path(), "--scene", "BoathouseLevel"});
-        for (int tries = 0; tries < 30'000 && !Text::Contains(stage.Data().Read("events.jsonl"), "Load_Harbour"); ++tries) {
+        stage.Data().Write("sightline.log", "");
+        ProgramRun run(
+            {"--headless", "--content", content.Path(), "--data", stage.Data().Path(), "--scene", "BoathouseLevel"});
+        for (int tries = 0;
+             tries < 10'000 && !Text::Contains(stage.Data().Read("sightline.log"), "Loading level Harbour"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
@@ -73,7 +75,8 @@ int CountGlObjects() {
     constexpr GLuint kHighestName = 200'000;
     int count = 0;
     for (GLuint name = 1; name < kHighestName; ++name) {
-        count += glIsBuffer(name) + glIsTexture(name) + glIsFramebuffer(name) + glIsRenderbuffer(name) + glIsVertexArray(name) + glIsProgram(name);
+        count += glIsBuffer(name) + glIsTexture(name) + glIsFramebuffer(name) + glIsRenderbuffer(name) +
+                 glIsVertexArray(name) + glIsProgram(name);
     }
     return count;
 }
@@ -96,7 +99,8 @@ TEST(Endurance, SceneLoadsLeaveMemoryAndGlObjectsFlat) {
     int loads = 0;
     for (; loads < Amount("SIGHTLINE_SCENE_LOADS", 40); loads += Count(scenes)) tour();
 
-    std::cout << Format("{} loads: {} to {} bytes, {} to {} GL objects\n", loads, bytes, BytesInUse(), objects, CountGlObjects());
+    std::cout << Format("{} loads: {} to {} bytes, {} to {} GL objects\n", loads, bytes, BytesInUse(), objects,
+                        CountGlObjects());
     EXPECT_EQ(CountGlObjects(), objects);
     EXPECT_LE(BytesInUse(), bytes + loads * kBytesALoad);
 }

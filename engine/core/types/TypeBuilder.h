@@ -320,7 +320,7 @@ void Build(Type& type) {
     } else if constexpr (requires { typename T::iterator; }) {
         type.kind = Kind::List;
         DescribeList<T>(type);
-    } else if constexpr (requires(T holder) { *holder, holder.reset(); }) {
+    } else if constexpr (requires(T & holder) { *holder, holder.reset(); }) {
         type.kind = Kind::Holder;
         DescribeHolder<T>(type);
     } else {

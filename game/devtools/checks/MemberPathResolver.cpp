@@ -34,7 +34,9 @@ SplitPath Split(std::string_view path) {
 
 std::vector<const Member*> MembersOf(const Type& type, bool propertiesFirst) {
     std::vector<const Member*> members = type.AllMembers();
-    std::ranges::stable_partition(members, [&](const Member* each) { return (each->kind == Member::Kind::Property) == propertiesFirst; });
+    std::stable_partition(members.begin(), members.end(), [&](const Member* each) {
+        return (each->kind == Member::Kind::Property) == propertiesFirst;
+    });
     return members;
 }
 
@@ -42,7 +44,8 @@ std::vector<const Member*> MembersOf(const Type& type, bool propertiesFirst) {
 MemberPathResolver::Paths Completions(std::string_view base, const Type& type, std::string_view filter) {
     if (base.ends_with('.')) base.remove_suffix(1);
     MemberPathResolver::Paths paths;
-    for (std::size_t dot = base.find('.'); dot != std::string_view::npos; dot = base.find('.', dot + 1)) paths.emplace_back(base.substr(0, dot));
+    for (std::size_t dot = base.find('.'); dot != std::string_view::npos; dot = base.find('.', dot + 1))
+        paths.emplace_back(base.substr(0, dot));
     paths.emplace_back(base);
     for (const Member* member : MembersOf(type, true)) {
         if (member->name.starts_with(filter)) paths.push_back(Format("{}.{}", base, member->name));
@@ -87,7 +90,8 @@ const Type& MemberPathResolver::GetMemberType(Ref<GameObject> target, std::strin
 }
 
 bool MemberPathResolver::IsValidPath(std::string_view path) {
-    return !path.starts_with('.') && !Text::Contains(path, "..") && path.find_first_of(" \t\r\n") == std::string_view::npos;
+    return !path.starts_with('.') && !Text::Contains(path, "..") &&
+           path.find_first_of(" \t\r\n") == std::string_view::npos;
 }
 
 const Type& MemberPathResolver::MemberValueType(const Member& member) {
@@ -99,7 +103,9 @@ bool MemberPathResolver::IsNotExcluded(const Type& type, std::string_view typeNa
     return std::ranges::count(ExcludedTypes, &type) == 0 && std::ranges::count(ExcludedTypeNames, typeName) == 0;
 }
 
-bool MemberPathResolver::IsAllowed(const Type& type) const { return AllowedTypes.empty() || std::ranges::count(AllowedTypes, &type) > 0; }
+bool MemberPathResolver::IsAllowed(const Type& type) const {
+    return AllowedTypes.empty() || std::ranges::count(AllowedTypes, &type) > 0;
+}
 
 MemberPathResolver::Types MemberPathResolver::ComponentTypes(Ref<GameObject> target) const {
     Types types;
@@ -119,12 +125,14 @@ MemberPathResolver::Paths MemberPathResolver::ListPathsFromType(const Type& type
         const Type& valueType = MemberValueType(*member);
         const bool excludedByName = std::ranges::count(ExcludedTypeNames, valueType.name) > 0;
         if (AllowedTypes.empty() || (IsAllowed(valueType) && !excludedByName)) paths.push_back(member->name);
-        if (level >= 2 && IsNotExcluded(valueType, valueType.name)) AppendBelow(paths, member->name, valueType, level - 1);
+        if (level >= 2 && IsNotExcluded(valueType, valueType.name))
+            AppendBelow(paths, member->name, valueType, level - 1);
     }
     return paths;
 }
 
-MemberPathResolver::Paths MemberPathResolver::ListPathsFromObject(Ref<GameObject> target, int depth, std::string_view extendPath) const {
+MemberPathResolver::Paths MemberPathResolver::ListPathsFromObject(Ref<GameObject> target, int depth,
+                                                                  std::string_view extendPath) const {
     if (depth < 1) throw IndexError("the depth must be at least 1");
     Paths paths;
     if (IsAllowed(TypeOf<GameObject>())) paths.emplace_back(kObjectEntry);
