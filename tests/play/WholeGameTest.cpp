@@ -33,7 +33,7 @@ TEST(WholeGame, IsPlayedThroughItsMenusFromFirstLaunchWithRestartsOnTheWay) {
     int restarts = 0;
     for (const LevelId id : levels) {
         SCOPED_TRACE(EnumName(id));
-        id == kFirstLevel ? WaitForScene(stage, id) : EnterFromMenu(stage, id);
+        ASSERT_NO_THROW(id == kFirstLevel ? WaitForScene(stage, id) : EnterFromMenu(stage, id));
         const Walkthrough walkthrough = Walkthrough::Read(Scene::LoadedName());
         Playthrough playthrough(stage, walkthrough);
         if (static_cast<int>(id) % 2 != 0 || walkthrough.marks.empty()) {

@@ -1,5 +1,6 @@
 #include "tests/support/Menus.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/input/Camera.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/frontend/layout/ScreenRoot.h"
@@ -101,6 +102,7 @@ void EnterFromMenu(Stage& stage, LevelId id) {
         TurnWheelTo(stage, id);
         TapLandmark(stage, id);
     } else {
+        Await(stage, "the landmark to rise", [&] { return !stage.Get<Animation>(EnumName(id)).IsPlaying(); });
         while (!IsInputBlocked()) {
             TapLandmark(stage, id);
             const LevelSelectEntry& entry = stage.Get<LevelSelectEntry>(EnumName(id));
