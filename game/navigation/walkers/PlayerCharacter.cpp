@@ -39,6 +39,18 @@ bool Contains(const PlayerCharacter::BrushList& path, Ref<NavBrushComponent> bru
     return std::find(path.begin() + std::clamp(firstIndex, 0, Count(path)), path.end(), brush) != path.end();
 }
 
+enum class DoorSide { Level, Passage };
+
+/// What a doorway is linked to on that side, or null.
+Ref<NavBrushComponent> BrushBeyond(const NavBrushComponent& doorway, DoorSide side) {
+    for (const auto& point : doorway.get_Points()) {
+        if (!point || point->Connections.empty()) continue;
+        const DoorSide leadsTo = point->Partner ? DoorSide::Passage : DoorSide::Level;
+        if (leadsTo == side) return point->BrushAcross(*point->Connections.front());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PlayerCharacter::Describe(TypeBuilder<PlayerCharacter>& type) {
@@ -204,7 +216,8 @@ void PlayerCharacter::StartPath(const BrushList& path, bool dropFirst) {
 
     const auto from = Path.front();
     auto to = BrushAt(Path, NextIndex, CurrentBrush);
-    if (from != to && !AreConnected(from, to)) {
+    const bool startsThroughDoor = IsPortalBrush(from) && IsPortalBrush(to) && from->IsConnectedTo(to);
+    if (from != to && !AreConnected(from, to) && !startsThroughDoor) {
         Path.clear();
         to = from;
     }
@@ -293,13 +306,15 @@ void PlayerCharacter::EnterPortal() {
     if (const auto connector = CurrentBrush->GetParentConnector()) connector->OnPlayerEntered();
 }
 
-/// Leaves by the side that joins the level; the partnered point would lead back to the door just entered.
+/// Leaves by the side that joins the level. If that has gone while he was on his way, he turns back through the passage:
+/// no tap can move him in a doorway.
 void PlayerCharacter::WalkThroughPartner(const NavBrushComponent& brush) {
-    for (const auto& point : brush.get_Points()) {
-        if (!point || point->Partner || point->Connections.empty()) continue;
-        SetPath(ReadyPath(CurrentBrush, point->BrushAcross(*point->Connections.front())));
-        return;
+    Ref<NavBrushComponent> next = BrushBeyond(brush, DoorSide::Level);
+    if (!next) {
+        const auto farEnd = BrushBeyond(brush, DoorSide::Passage);
+        if (farEnd && BrushBeyond(*farEnd, DoorSide::Level)) next = farEnd;
     }
+    if (next) SetPath(ReadyPath(CurrentBrush, next));
 }
 
 // Other walkers.

@@ -1,5 +1,9 @@
 #include "game/navigation/connectors/PathConnector.h"
 
+#include "engine/graphics/renderers/Renderer.h"
+#include "game/flow/level/LevelController.h"
+#include "game/navigation/NavManager.h"
+#include "game/navigation/walkers/PlayerCharacter.h"
 #include "tests/game/navigation/Layout.h"
 #include "tests/support/SoundLog.h"
 
@@ -51,6 +55,23 @@ TEST(PathConnector, APassageShutsBehindThePlayerWhenItIsToldTo) {
     level.Wait(1);
     EXPECT_TRUE(level.Get<PathConnector>("First").IsClosed);
     EXPECT_FALSE(level.WalkByTap(kSecondDoorway, "Home"));
+}
+
+TEST(PathConnector, ThePlayerTurnsBackWhenTheFarDoorHasLostItsFooting) {
+    Layout level({0, 0, 0});
+    AddDoors(level, "Partner: Second", "ExitEnabled: false");
+    level.Begin();
+    ASSERT_TRUE(level.WalkByTap(kFirstDoorway, "Second/Walkway"));
+
+    level.Find("Second").GetTransform().SetPosition({9, 3, 1});
+    LevelController::get_NavManager()->EndMove();
+    level.Wait(0.1f);
+    level.Get<PathConnector>("Second").EnableExit();
+    level.Wait(3);
+    EXPECT_EQ(level.Get<PlayerCharacter>("Player").get_CurrentBrush().Get(), &level.Brush("Home"));
+    for (const auto& renderer : level.Find("Player/Model").GetComponentsInChildren<Renderer>()) {
+        EXPECT_TRUE(renderer->IsEnabled());
+    }
 }
 
 TEST(PathConnector, IsOpenOnlyWhileBothEndsAreSwitchedOnAndJoinedToTheLevel) {
