@@ -306,8 +306,8 @@ void PlayerCharacter::EnterPortal() {
     if (const auto connector = CurrentBrush->GetParentConnector()) connector->OnPlayerEntered();
 }
 
-/// Leaves by the side that joins the level. If that has gone while he was on his way, he turns back through the passage:
-/// no tap can move him in a doorway.
+/// Leaves by the side that joins the level. If that has gone while he was on his way, he turns back through the
+/// passage: no tap can move him in a doorway.
 void PlayerCharacter::WalkThroughPartner(const NavBrushComponent& brush) {
     Ref<NavBrushComponent> next = BrushBeyond(brush, DoorSide::Level);
     if (!next) {
