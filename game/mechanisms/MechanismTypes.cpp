@@ -11,7 +11,6 @@
 #include "game/mechanisms/handles/DialHandle.h"
 #include "game/mechanisms/handles/DockingHandle.h"
 #include "game/mechanisms/handles/DragHandle.h"
-#include "game/mechanisms/handles/HeldGlow.h"
 #include "game/mechanisms/handles/RotatorHandle.h"
 #include "game/mechanisms/handles/TrackHandle.h"
 #include "game/mechanisms/interlocks/IdleHandleAttachment.h"
@@ -61,7 +60,6 @@ void RegisterMechanismTypes([[maybe_unused]] engine::TypeRegistry& types) {
     types.Add<Rotator>();
 
     // Handles
-    types.Add<HeldGlow>();
     types.Add<AnimatedCrank>();
     types.Add<CarrierDragHandle>();
     types.Add<CrankHandle>();

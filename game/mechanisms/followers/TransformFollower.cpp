@@ -8,6 +8,15 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr unsigned kChannelX = 1;
+constexpr unsigned kChannelY = 2;
+constexpr unsigned kChannelZ = 4;
+constexpr unsigned kChannelRotation = 8;
+
+}  // namespace
+
 void TransformFollower::Describe(TypeBuilder<TransformFollower>& type) {
     type.Base<Behaviour>();
     type.Field("FollowRotation", &TransformFollower::FollowRotation);
@@ -47,8 +56,8 @@ void TransformFollower::Update() {
 }
 
 unsigned TransformFollower::CopiedChannels() const {
-    const unsigned axes = (FollowX ? 1u : 0u) | (FollowY ? 2u : 0u) | (FollowZ ? 4u : 0u);
-    return (FollowPosition ? axes : 0u) | (FollowRotation ? 8u : 0u);
+    const unsigned axes = (FollowX ? kChannelX : 0) | (FollowY ? kChannelY : 0) | (FollowZ ? kChannelZ : 0);
+    return (FollowPosition ? axes : 0) | (FollowRotation ? kChannelRotation : 0);
 }
 
 bool TransformFollower::FollowsItself() const {

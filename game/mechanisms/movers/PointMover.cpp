@@ -47,7 +47,8 @@ void PointMover::Describe(TypeBuilder<PointMover>& type) {
 
 void PointMover::StartMove() {
     if (Mode == PointMoveMode::FromCurrent && Moved->Position() == PointB->Position()) {
-        MovingForward = MovingBack = false;
+        // A back move that has not left yet is called off; its open report would keep the level from being relinked.
+        if (MovingForward || MovingBack) Finish();
         return;
     }
     Begin(true);
@@ -94,9 +95,7 @@ void PointMover::Update() {
     const float progress = ProgressSince(MoveStartTime);
     Moved->SetPosition(PositionAt(MovingForward, progress));
     if (progress < 1) return UpdateSound();
-
-    MovingForward = MovingBack = false;
-    if (ReportsMoves) MoveReport::End();
+    Finish();
 }
 
 void PointMover::OnDrawGizmos() {
@@ -132,6 +131,11 @@ void PointMover::Begin(bool forward) {
     MoveStartTime = Time::Now();
     if (ReportsMoves) MoveReport::Begin(Moved->GetGameObject());
     if (Duration(forward) == 0) Update();
+}
+
+void PointMover::Finish() {
+    MovingForward = MovingBack = false;
+    if (ReportsMoves) MoveReport::End();
 }
 
 Routine PointMover::WaitWhile(const bool& moving) {

@@ -55,6 +55,7 @@ public:
 private:
     float Duration(bool forward) const { return forward ? ForwardDuration : BackDuration; }
     void Begin(bool forward);
+    void Finish();
     engine::Routine WaitWhile(const bool& moving);
     void SnapTo(const engine::Transform& end);
     void UpdateSound();

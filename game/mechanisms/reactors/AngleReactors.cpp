@@ -8,6 +8,12 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kHalfTilt = 45;
+
+}  // namespace
+
 void RotatorDrivenEuler::Describe(TypeBuilder<RotatorDrivenEuler>& type) {
     type.Base<Behaviour>();
     type.Field("Rotator", &RotatorDrivenEuler::Rotator);
@@ -19,7 +25,8 @@ void RotatorDrivenEuler::Describe(TypeBuilder<RotatorDrivenEuler>& type) {
 void RotatorDrivenEuler::Update() {
     if (Axis < EulerAxis::X || Axis > EulerAxis::Z) return;
     Vector3 angles = Target->EulerAngles();
-    angles[static_cast<int>(Axis)] = Offset + 45 + 45 * Mathf::Cos(Rotator->get_Angle() * 0.5f * Mathf::kDeg2Rad);
+    const float swing = Mathf::Cos(Rotator->get_Angle() * 0.5f * Mathf::kDeg2Rad);
+    angles[static_cast<int>(Axis)] = Offset + kHalfTilt + kHalfTilt * swing;
     Target->SetEulerAngles(angles);
 }
 

@@ -50,16 +50,18 @@ Routine RotatorMaxWatcher::ReleaseWalker() {
     co_yield WaitForSeconds(kReleaseDelay);
     Walker->StepTo(NextBrush);
     Walker->Held = false;
-    StartCoroutine(LiftHoldWhileLeaving());
+    StartCoroutine(KeepFreeWhileLeaving());
 }
 
 void RotatorMaxWatcher::Start() { Walker->HoldBrushes = {HoldBrush}; }
 
-// A walker holds itself for as long as it counts as being on a hold brush, which is until it reaches the next one.
-Routine RotatorMaxWatcher::LiftHoldWhileLeaving() {
-    if (std::erase(Walker->HoldBrushes, HoldBrush) == 0) co_return;
-    while (Walker->get_CurrentBrush() == HoldBrush) co_yield NextFrame;
-    Walker->HoldBrushes.push_back(HoldBrush);
+// A walker holds itself again in every frame that it counts as being on a hold brush, which is until it reaches the
+// next one. The brush has to stay listed, since others read the list; `HoldWalker` empties it, and so ends this.
+Routine RotatorMaxWatcher::KeepFreeWhileLeaving() {
+    while (Walker->get_CurrentBrush() == HoldBrush && !Walker->HoldBrushes.empty()) {
+        Walker->Held = false;
+        co_yield NextFrame;
+    }
 }
 
 }  // namespace game

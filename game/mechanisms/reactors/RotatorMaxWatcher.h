@@ -34,7 +34,7 @@ public:
     void Start() override;
 
 private:
-    engine::Routine LiftHoldWhileLeaving();
+    engine::Routine KeepFreeWhileLeaving();
 };
 
 }  // namespace game

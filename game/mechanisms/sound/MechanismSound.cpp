@@ -3,6 +3,7 @@
 #include "engine/Scripting.h"
 #include "engine/audio/Audio.h"
 #include "game/flow/sequences/SequenceAction.h"
+#include "game/mechanisms/Grid.h"
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
 #include "game/presentation/sound/NoteTableRegistry.h"
 
@@ -39,13 +40,13 @@ int SideOf(float from, float to) {
     return delta > 0 ? 1 : -1;
 }
 
-Vector3 NearestGridPoint(const Vector3& p) { return {Mathf::Round(p.x), Mathf::Round(p.y), Mathf::Round(p.z)}; }
-
 /// A table repeats beyond its ends, so a mechanism may have more steps than its tune has notes.
-int LookUpNote(std::string_view table, long long index) {
+int WrapIndex(std::string_view table, long long index) {
     const int length = Mathf::Max(NoteTableRegistry::GetTableLength(table), 1);
-    return NoteTableRegistry::GetTableValue(table, static_cast<int>((index % length + length) % length));
+    return static_cast<int>((index % length + length) % length);
 }
+
+std::string_view TableOr(std::string_view table, std::string_view fallback) { return table.empty() ? fallback : table; }
 
 }  // namespace
 
@@ -97,7 +98,7 @@ void MechanismSound::Start() {
 
     Playing = false;
     LastPosition = GetTransform().Position();
-    LastGridPoint = NearestGridPoint(GetTransform().LocalPosition());
+    LastGridPoint = Grid::Round(GetTransform().LocalPosition());
     if (NoteTable.empty()) NoteTable = kDefaultNoteTable;
 }
 
@@ -199,7 +200,7 @@ void MechanismSound::UpdateGridTicks(const Report& report) {
         return;
     }
 
-    const Vector3 point = NearestGridPoint(position);
+    const Vector3 point = Grid::Round(position);
     const bool reached = Vector3::Dot((position - point).Normalized(), (previous - point).Normalized()) < kSameSide;
     if (report.grab || reached) {
         Ticked = true;
@@ -238,18 +239,23 @@ void MechanismSound::UpdateSpeed(const Report& report) {
 
 void MechanismSound::PostNotes(int step) {
     if (!Audio::IsAvailable()) return;
-    PostNote(EventName, NoteTable, step);
-    PostNote(SecondEventName, SecondNoteTable.empty() ? NoteTable : SecondNoteTable, step);
-}
-
-void MechanismSound::PostNote(const std::string& event, const std::string& table, int step) {
-    if (event.empty()) return;
     if (NoNotes) {
-        Audio::Play(event, GetGameObject());
+        Audio::Play(EventName, GetGameObject());
+        Audio::Play(SecondEventName, GetGameObject());
         return;
     }
-    const int note = LookUpNote(table.empty() ? kDefaultNoteTable : table, static_cast<long long>(NoteOffset) + step);
-    Audio::Play(NoteTableRegistry::NoteEvent(event, note + NoteOffset), GetGameObject());
+    const std::string_view table = TableOr(NoteTable, kDefaultNoteTable);
+    // Along a track, the second tune starts over whenever the first does.
+    if (Mode == MechanismSoundMode::GridTicks) step = WrapIndex(table, step);
+    PostNote(EventName, table, step);
+    PostNote(SecondEventName, TableOr(SecondNoteTable, table), step);
+}
+
+void MechanismSound::PostNote(std::string_view event, std::string_view table, int step) {
+    if (event.empty()) return;
+    const long long offset = NoteOffset;  // wide, so that no offset overflows
+    const long long note = NoteTableRegistry::GetTableValue(table, WrapIndex(table, offset + step)) + offset;
+    Audio::Play(NoteTableRegistry::NoteEvent(event, static_cast<int>(note)), GetGameObject());
 }
 
 }  // namespace game

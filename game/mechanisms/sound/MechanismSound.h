@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Behaviour.h"
 #include "game/flow/support/DampedValue.h"
@@ -91,7 +92,7 @@ private:
     void UpdateGridTicks(const Report& report);
     void UpdateSpeed(const Report& report);
     void PostNotes(int step);
-    void PostNote(const std::string& event, const std::string& table, int step);
+    void PostNote(std::string_view event, std::string_view table, int step);
 };
 
 }  // namespace game

@@ -21,8 +21,8 @@ public:
     int NextIndex = 1;
 
     bool CarryEnabled = false;
-    std::vector<engine::Ref<engine::Transform>>
-        Carried;                                 ///< one is shown in each variant, back and forth in this order
+    /// One is shown in each variant, back and forth in this order.
+    std::vector<engine::Ref<engine::Transform>> Carried;
     engine::Ref<engine::Transform> CarryObject;  ///< goes with the last of them
     int CurrentCarry = 0;
     int NextCarry = 1;

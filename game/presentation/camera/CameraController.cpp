@@ -72,6 +72,7 @@ void CameraController::Describe(TypeBuilder<CameraController>& type) {
     type.Property("IsTransitioning", &CameraController::get_IsTransitioning);
     type.Method("ResetZoom", &CameraController::ResetZoom);
     type.Method("ZoomOut", &CameraController::ZoomOut);
+    type.Method("ToggleZoom", &CameraController::ToggleZoom);
 }
 
 CameraController::CameraController() {

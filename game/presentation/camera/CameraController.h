@@ -77,6 +77,8 @@ public:
     /// Also draws the view towards the middle of the box.
     void ZoomOutAt(float duration);
     void ZoomOut() { ZoomOutAt(1); }
+    /// What a double tap does.
+    void ToggleZoom();
 
     bool CanAcceptTouch(const TouchRecord& touch) override;
     bool get_YieldsOnDrag(const TouchRecord& touch) override;
@@ -95,7 +97,6 @@ private:
 
     void StartMove(const engine::Vector3& point, float zoomFactor, float duration);
     bool StartZoom(float zoomFactor, float duration);
-    void ToggleZoom();
     void UpdateZoom();
     float AdvanceTransition();
 

@@ -43,14 +43,14 @@ TEST(Slider, SpringsToWholeUnitsWithinItsLimits) {
     }
 }
 
-TEST(SlidingHandles, GlowAndTickWhileHeld) {
+TEST(SlidingHandles, TickWhileHeldAndOnlyASliderGlows) {
     for (const std::string& scene : {Slider("[0, 0, 0]", "TrackHandle: {MoveX: true, MaxX: 3}"),
                                      std::string("- {name: It, prefab: DockingPiece}")}) {
         Workshop shop(scene);
         SoundLog sounds;
         HandleGrip grip(shop, "It");
         grip.Slide({1.5f, 0, 0}, 0.5f);
-        EXPECT_EQ(shop.Get<DragHandle>("It").Glow, 1) << scene;
+        EXPECT_EQ(shop.Get<DragHandle>("It").Glow, shop.Find("It").GetComponent<TrackHandle>() ? 1 : 0) << scene;
         EXPECT_THAT(sounds.Take(), testing::Contains(testing::StartsWith("NoteWood")).Times(2)) << scene;
     }
 }

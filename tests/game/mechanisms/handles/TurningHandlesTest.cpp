@@ -41,20 +41,23 @@ TEST(TurningHandles, FollowTheFingerGlowAndSpringToAStep) {
              {std::pair{70.0f, 90.0f}, {-200.0f, -180.0f}, {30.0f, 0.0f}, {470.0f, 450.0f}}) {
             SCOPED_TRACE(Format("{} by {}", prefab, turn));
             Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
-            const Material& brass = *shop.Find("It").GetComponentInChildren<MaterialInstance>()->get_Material();
+            const auto glow = [&] {
+                if (prefab == std::string_view("Dial")) return shop.TransformOf("Shine").LocalScale().y;
+                return shop.Find("It").GetComponentInChildren<MaterialInstance>()->get_Material()->GetFloat("_Glow");
+            };
 
             HandleGrip grip(shop, "It");
             ASSERT_TRUE(grip.IsHolding());
             grip.Turn(turn, 1);
             EXPECT_NEAR(shop.AngleOf("It"), turn, 5.5f);  // a crank's grab may shift it by 5
-            EXPECT_EQ(brass.GetFloat("_Glow"), 1);
+            EXPECT_EQ(glow(), 1);
             EXPECT_EQ(shop.OpenMoveReports(), 1);
 
             grip.LetGo();
             EXPECT_EQ(shop.AngleOf("It"), rest);
             EXPECT_EQ(shop.OpenMoveReports(), 0);
             shop.Wait(0.5f);
-            EXPECT_EQ(brass.GetFloat("_Glow"), 0);
+            EXPECT_EQ(glow(), 0);
         }
     }
 }
@@ -146,6 +149,22 @@ TEST(Crank, OnAnArmFollowsTheFingerAndSlipsAtTheAxis) {
     EXPECT_TRUE(grip.IsHolding());
     grip.Slide(inward * 0.1f, 0.2f);  // now within a quarter of the arm
     EXPECT_FALSE(grip.IsHolding());
+}
+
+TEST(Crank, SeenEdgeOnRollsUnderTheFingerLikeADrum) {
+    // Its axis points to the right of the screen, give or take two degrees.
+    Workshop shop(R"(
+        - name: Drum
+          position: [2, 0, -2]
+          components: {Rotator: {Axis: [1, 0, -0.93]}, CrankHandle: {}, BoxCollider: {Size: [2, 2, 2]}}
+    )");
+    const Vector2 start = shop.ScreenPointOf("Drum");
+    shop.Press(start);
+    for (const float way : {1.0f, -1.0f}) {
+        shop.Move(start + Vector2{0, 30 * way});
+        shop.Step(10);
+        EXPECT_NEAR(shop.AngleOf("Drum"), 30 * way, 15);
+    }
 }
 
 TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animation.h"
 #include "engine/graphics/assets/Material.h"
 #include "game/flow/sequences/SequenceAction.h"
@@ -10,6 +12,7 @@
 #include "game/mechanisms/movers/Switchable.h"
 #include "game/presentation/sound/PoweredLoopSound.h"
 #include "tests/game/mechanisms/Workshop.h"
+#include "tests/support/SoundLog.h"
 
 namespace test {
 namespace {
@@ -68,6 +71,30 @@ TEST(PointMover, EndsAnInstantMoveInTheCallAndThenHasNowhereToGo) {
     shop.Step();
     shop.Get<PointMover>("It").StartMove();
     EXPECT_FALSE(navigation.Dirty);
+}
+
+TEST(PointMover, ClosesTheReportOfABackMoveThatIsCalledOffBeforeItLeaves) {
+    Workshop shop(WithMarkers(R"(
+        - {name: It, position: [4, 0, 0], components: {PointMover: {PointA: A, PointB: B}}})"));
+    shop.Get<PointMover>("It").StartBack();
+    shop.Get<PointMover>("It").StartMove();
+    shop.Step(5);
+    EXPECT_EQ(shop.PositionOf("It").x, 4);
+    EXPECT_EQ(shop.OpenMoveReports(), 0);
+}
+
+TEST(Movers, SoundTheirPresetWhileTheyRunAndAPulseAsTheyArrive) {
+    Workshop shop(WithMarkers(R"(
+        - {name: Lift, components: {PointMover: {PointB: B}, MechanismSound: {}}}
+        - {name: Boom, components: {Rotator: {}, ScriptedRotator: {Target: ., AngleB: 90}, MechanismSound: {}}})"));
+    shop.Wait(1);  // the music has begun
+    SoundLog sounds;
+    shop.Get<PointMover>("Lift").StartMove();
+    shop.Wait(1.5f);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("SlideLight", "Settle", "Stop SlideLight"));
+    shop.Get<ScriptedRotator>("Boom").StartForward();
+    shop.Wait(1.5f);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("TurnLight", "Settle", "Stop TurnLight"));
 }
 
 TEST(ScriptedRotator, TurnsByItsMode) {

@@ -160,6 +160,8 @@ TEST(RotatorMaxWatcher, LetsTheWalkerOnOnlyAtTheMaximum) {
 
     shop.RotatorOf("It").SetAngle(89.9f);
     watcher.StartCoroutine(watcher.ReleaseWalker());
+    shop.Wait(0.6f);
+    EXPECT_EQ(watcher.Walker->HoldBrushes.size(), 1u) << "staged sequences read this list while it leaves";
     EXPECT_TRUE(reaches("T2"));
 }
 

@@ -18,6 +18,8 @@ float RestingPlace(Stage& stage, SnapValue snapper, float value, float velocity)
 TEST(SnapValue, ComesToRestOnTheStepThatTheReleaseEarns) {
     const SnapValue free(true, 0, 360, 90);
     const SnapValue track(false, 0, 3, 1);
+    SnapValue ratchet = free;
+    ratchet.Mode = SnapMode::NextInMotion;
     const struct {
         const char* what;
         SnapValue snapper;
@@ -29,6 +31,7 @@ TEST(SnapValue, ComesToRestOnTheStepThatTheReleaseEarns) {
         {"and so upward here", free, 135, 0, 180},
         {"already on a step", free, 270, 0, 270},
         {"a flick carries it over", free, 30, 200, 90},
+        {"a ratchet stops a fling at the next step", ratchet, 5, 400, 90},
         {"a slow track", track, 1.4f, 0.2f, 1},
         {"a fling into the end", track, 2.2f, 8, 3},
         {"a limit between steps is no target", SnapValue(false, 0, 2.75f, 1), 2.75f, 0, 2},
@@ -86,6 +89,16 @@ TEST(Rotator, MeasuresTwistAndStepsTheShortWayRound) {
     EXPECT_NEAR(Rotator::TwistAngle(Quaternion::Euler(20, -70, 0), Vector3::Up()), -70, 0.01f);
     EXPECT_NEAR(Rotator::TwistAngle(Quaternion::Euler(40, 0, 0), Vector3::Right()), 40, 0.01f);
     EXPECT_EQ(Rotator::StepTowardAngle(10, 350, 0.5f), 0);
+}
+
+TEST(Rotator, IsOccupiedThroughACarrierOnlyWhileThePlayerRidesIt) {
+    Workshop shop(R"(
+        - {name: It, position: [-1, -1, 0], components: {Rotator: {}}, children: [{name: Pad, prefab: MovingTile}]}
+        - {name: Tortoise, prefab: Tortoise, position: [-1, -1, 0]}
+    )");
+    EXPECT_TRUE(shop.RotatorOf("It").CanInteract());
+    ASSERT_TRUE(shop.WalkTo("Tortoise/Deck"));
+    EXPECT_FALSE(shop.RotatorOf("It").CanInteract());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "game/flow/sequences/SequenceAction.h"
 #include "game/mechanisms/sound/MechanismSoundPresets.h"
+#include "game/presentation/sound/NoteTableRegistry.h"
 #include "tests/support/Handles.h"
 #include "tests/support/SoundLog.h"
 #include "tests/support/Stage.h"
@@ -79,6 +80,13 @@ TEST(MechanismSound, GridTicksRiseAlongATrackAndKeepQuietBetweenPoints) {
         part.stage.Step(2);
     }
     EXPECT_THAT(part.log.Take(), ElementsAre("NoteWood_5", "NoteWood_6", "NoteWood_7"));
+}
+
+TEST(MechanismSound, AlongATrackTheSecondTuneStartsOverWithTheFirst) {
+    Part part(
+        "Mode: GridTicks, EventName: NoteWood, NoteTable: Low, SecondEventName: NoteBell, SecondNoteTable: Rising");
+    part.sound.OnTrackMoved(1, NoteTableRegistry::GetTableLength("Low"), true, 1);
+    EXPECT_THAT(part.log.Take(), testing::Contains("NoteBell_5"));
 }
 
 TEST(MechanismSound, ASpeedSoundPlaysWhileItIsDrivenAndReportsAClampedSpeed) {

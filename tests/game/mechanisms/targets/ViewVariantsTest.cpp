@@ -1,6 +1,7 @@
 #include "engine/input/Camera.h"
 #include "game/mechanisms/reactors/HandleIdleTrigger.h"
 #include "game/mechanisms/targets/ViewVariantSwap.h"
+#include "game/mechanisms/touch/TouchTarget.h"
 #include "game/presentation/views/ViewSwitch.h"
 #include "tests/game/mechanisms/Workshop.h"
 
@@ -87,6 +88,54 @@ TEST(ViewVariants, CarriedObjectsGoBackAndForthThroughTheSides) {
         EXPECT_TRUE(shop.TransformOf(carried).IsChildOf(shop.TransformOf(Front(shop))));
         EXPECT_EQ(shop.TransformOf("Token").IsChildOf(shop.TransformOf(Front(shop))), carried == std::string("C2"));
     }
+}
+
+TEST(ViewVariants, AScriptedSetUpPutsItsPairInFrontAndTheRingGoesOnFromThere) {
+    const struct {
+        void (ViewVariantSwap::*setUp)();
+        const char *front, *next, *afterNext;
+    } cases[] = {
+        {&ViewVariantSwap::ResetToFirstPair, "V0", "V1", "V2"},
+        {&ViewVariantSwap::ResetToSecondPair, "V2", "V3", "V0"},
+        {&ViewVariantSwap::UseLastPair, "V2", "V3", "V2"},
+    };
+    for (const auto& c : cases) {
+        Workshop shop(TurningLevel());
+        ViewVariantSwap& swap = shop.Get<ViewVariantSwap>("Views");
+        if (c.setUp == &ViewVariantSwap::UseLastPair) swap.ResetToSecondPair();
+        (swap.*c.setUp)();
+        shop.Step(3);
+        EXPECT_EQ(Front(shop), c.front);
+        for (const char* front : {c.next, c.afterNext}) {
+            ASSERT_TRUE(TurnHandle(shop, "Turntable", 180));
+            EXPECT_EQ(Front(shop), front) << "from " << c.front;
+            EXPECT_EQ(LiveCameras(shop), 2);
+        }
+    }
+}
+
+TEST(ViewVariants, TheirCamerasPanAndZoomWithTheMainOne) {
+    Workshop shop(TurningLevel());
+    Camera& main = *Camera::Main();
+    main.GetComponent<TouchTarget>()->Disable();
+    main.OrthographicSize = 8;
+    main.GetTransform().Translate({1, 2, 0});
+    shop.Step();
+    const Camera& front = *shop.Find("V0").GetComponentInChildren<Camera>();
+    EXPECT_TRUE(Near(front.WorldToScreenPoint({1, 2, 3}), main.WorldToScreenPoint({1, 2, 3}), 0.01f));
+}
+
+TEST(HandleIdleTrigger, StopsAPlayerWhoseSideFacesAway) {
+    Workshop shop(TurningLevel());
+    shop.RotatorOf("Turntable").CheckOccupancy = false;
+    ASSERT_TRUE(shop.WalkTo("Near0"));
+    shop.Get<ViewSwitch>("Views").FindPlayerVariant();
+    HandleIdleTrigger& trigger = shop.Get<HandleIdleTrigger>("Views");
+    trigger.Arm();
+    shop.Step();
+    EXPECT_FALSE(trigger.PlayerStopped);
+    ASSERT_TRUE(TurnHandle(shop, "Turntable", 180));
+    EXPECT_TRUE(trigger.PlayerStopped);
 }
 
 TEST(HandleIdleTrigger, StopsAWalkingPlayerWhenTheLevelIsGrabbed) {
