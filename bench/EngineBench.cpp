@@ -30,9 +30,15 @@ struct PlainTicker : PlainBase {
     int ticks = 0;
 };
 
+/// With only one kind to call, the compiler would inline it, and the baseline would hold no virtual call.
+struct PlainSleeper : PlainBase {
+    void Update() override {}
+};
+
 void Update_PlainVirtualCalls(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects(kComponentCount);
     for (auto& object : objects) object = std::make_unique<PlainTicker>();
+    objects.back() = std::make_unique<PlainSleeper>();
     benchmark::DoNotOptimize(objects);
     for (auto _ : state) {
         for (const auto& object : objects) object->Update();

@@ -1,5 +1,9 @@
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioComponent.h"
+#include "engine/audio/AudioEventManager.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/types/TypeRegistry.h"
 #include "engine/graphics/Palette.h"
 #include "engine/graphics/assets/Texture.h"
 #include "engine/graphics/renderers/LineRenderer.h"
@@ -9,10 +13,6 @@
 #include "engine/input/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/types/TypeRegistry.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioEventManager.h"
-#include "engine/audio/AudioComponent.h"
 
 namespace engine {
 

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path PlayersFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) return fs::path(dataHome) / "sightline";
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return fs::path(dataHome) / "sightline";
     const char* home = std::getenv("HOME");
     if (!home) throw engine::FileError("HOME is not set: name a data folder with --data");
     return fs::path(home) / ".local/share/sightline";

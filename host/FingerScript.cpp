@@ -22,7 +22,8 @@ std::optional<InputEvent> ReadEvent(const std::vector<std::string>& words) {
     const std::optional<int> finger = Text::ParseInt(words[1]);
     const std::optional<float> x = Text::ParseFloat(words[3]);
     const std::optional<float> y = Text::ParseFloat(words[4]);
-    if (finger.value_or(-1) < 0 || !x || !y || std::max(std::abs(*x), std::abs(*y)) > kFarthestPixel) return std::nullopt;
+    if (finger.value_or(-1) < 0 || !x || !y || std::max(std::abs(*x), std::abs(*y)) > kFarthestPixel)
+        return std::nullopt;
     if (words[2] == "down") return InputEvent::FingerDown(*finger, {*x, *y});
     if (words[2] == "move") return InputEvent::FingerMove(*finger, {*x, *y});
     if (words[2] == "up") return InputEvent::FingerUp(*finger, {*x, *y});
@@ -41,7 +42,8 @@ FingerScript::FingerScript(std::string_view text, std::string_view fileName) {
         const int frame = Text::ParseInt(words[0]).value_or(0);
         const std::optional<InputEvent> event = ReadEvent(words);
         if (frame < 1 || !event) {
-            throw ContentError(Format("{}:{}: expected FRAME FINGER down|move|up X Y, with frames from 1", fileName, number));
+            throw ContentError(
+                Format("{}:{}: expected FRAME FINGER down|move|up X Y, with frames from 1", fileName, number));
         }
         lines_.push_back({frame, *event});
     }

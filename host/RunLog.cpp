@@ -12,7 +12,8 @@ RunLog::RunLog(const std::string& path, bool showEverything) : file_(path), show
 
 void RunLog::Write(const LogEntry& entry) {
     const bool isPlain = entry.type == LogType::Message;
-    std::string line = isPlain || entry.type == LogType::Exception ? entry.text : Format("{}: {}", entry.type, entry.text);
+    std::string line =
+        isPlain || entry.type == LogType::Exception ? entry.text : Format("{}: {}", entry.type, entry.text);
     if (!entry.trace.empty()) {
         line += "\n    at " + entry.trace;
     } else if (!entry.context.empty()) {

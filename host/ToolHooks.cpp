@@ -18,7 +18,8 @@ public:
     void TestFinished(const SceneTestResult& result) override {
         if (!result.IsFailure()) return;
         hooks_.sawFailedTest_ = true;
-        Log::Warning(Format("The scene test {} ended as {}. It logged:\n{}", result.Name, result.Kind, result.Messages));
+        Log::Warning(
+            Format("The scene test {} ended as {}. It logged:\n{}", result.Name, result.Kind, result.Messages));
     }
 
     void RunFinished(const SceneTestResults&) override { EndRun(); }

@@ -2,8 +2,8 @@
 
 namespace host {
 
-/// The host's side of the developer tools: it writes the reports of scene tests, remembers whether any failed, and saves
-/// touch recordings. It must outlive the engine.
+/// The host's side of the developer tools: it writes the reports of scene tests, remembers whether any failed, and
+/// saves touch recordings. It must outlive the engine.
 class ToolHooks {
 public:
     explicit ToolHooks(bool quitAfterTests) : quitAfterTests_(quitAfterTests) {}

@@ -46,7 +46,9 @@ public:
     Vector4 Evaluate(const AnimationTrack& track, float time) const override {
         return Pack(Quaternion::Euler(track.Evaluate(time, rest_).XYZ()));
     }
-    Vector4 Mix(Vector4 from, Vector4 to, float share) const override { return Pack(Quaternion::Lerp(Unpack(from), Unpack(to), share)); }
+    Vector4 Mix(Vector4 from, Vector4 to, float share) const override {
+        return Pack(Quaternion::Lerp(Unpack(from), Unpack(to), share));
+    }
     void Write(Vector4 value) override {
         if (!Unpack(value).Equals(target_.LocalRotation())) target_.SetLocalRotation(Unpack(value));
     }
@@ -79,7 +81,8 @@ public:
             return;
         }
         for (const Member& part : FollowPath(Value::OfObject(component), path).type->members) {
-            if (part.kind == Member::Kind::Field && parts_.size() < 4) parts_.emplace_back(component, path + "." + part.name);
+            if (part.kind == Member::Kind::Field && parts_.size() < 4)
+                parts_.emplace_back(component, path + "." + part.name);
         }
         if (parts_.empty()) throw ArgumentError(path + " is not a vector or a colour");
     }

@@ -88,7 +88,8 @@ void Animation::Stop(std::string_view name) {
 }
 
 bool Animation::IsPlaying() const {
-    return GetGameObject().IsActiveInHierarchy() && std::ranges::any_of(states_, [](const Ref<AnimationState>& state) { return state->Enabled; });
+    return GetGameObject().IsActiveInHierarchy() &&
+           std::ranges::any_of(states_, [](const Ref<AnimationState>& state) { return state->Enabled; });
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -107,7 +108,8 @@ const std::vector<Ref<AnimationState>>& Animation::States() {
 }
 
 AnimationState* Animation::FindState(std::string_view name) const {
-    const auto found = std::ranges::find_if(states_, [name](const Ref<AnimationState>& state) { return state->GetName() == name; });
+    const auto found =
+        std::ranges::find_if(states_, [name](const Ref<AnimationState>& state) { return state->GetName() == name; });
     return found == states_.end() ? nullptr : found->Get();
 }
 

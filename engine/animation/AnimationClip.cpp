@@ -25,7 +25,9 @@ Ease ReadEase(const Node& map, Ease fallback) {
 float Slope(const Keyframe& from, const Keyframe& to) { return (to.value - from.value) / (to.time - from.time); }
 
 /// The harmonic mean of two slopes, and flat at a peak: a curve with such tangents stays between its keys.
-float FlowingTangent(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+float FlowingTangent(float before, float after) {
+    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 void Smooth(std::vector<Keyframe>& keys, bool loops) {
     const std::size_t last = keys.size() - 1;
@@ -33,7 +35,8 @@ void Smooth(std::vector<Keyframe>& keys, bool loops) {
         if (!loops && (i == 0 || i == last)) continue;
         const std::size_t before = i == 0 ? last : i;
         const std::size_t after = i == last ? 0 : i;
-        keys[i].inTangent = keys[i].outTangent = FlowingTangent(Slope(keys[before - 1], keys[before]), Slope(keys[after], keys[after + 1]));
+        keys[i].inTangent = keys[i].outTangent =
+            FlowingTangent(Slope(keys[before - 1], keys[before]), Slope(keys[after], keys[after + 1]));
     }
 }
 
@@ -52,7 +55,8 @@ void ApplyEase(AnimationCurve& curve, Ease ease, bool loops) {
 /// Reads one entry under an object of `curves` into a track of a clip.
 class TrackReader {
 public:
-    TrackReader(AnimationClip& clip, const Node& object, const Node& entry) : clip_(clip), entry_(entry), track_(FindOrAddTrack(object)) {}
+    TrackReader(AnimationClip& clip, const Node& object, const Node& entry)
+        : clip_(clip), entry_(entry), track_(FindOrAddTrack(object)) {}
 
     void Read(Ease defaultEase) {
         if (entry_.IsMap()) {
@@ -101,7 +105,8 @@ private:
 
     void AddKey(float time, const Node& value) {
         const std::size_t width = value.IsList() ? value.children.size() : 1;
-        if (width == 0 || width > (part_ ? 1 : curves_.size())) value.Fail("a key has one to four numbers, and one for a part");
+        if (width == 0 || width > (part_ ? 1 : curves_.size()))
+            value.Fail("a key has one to four numbers, and one for a part");
         if (width_ != 0 && width != width_) value.Fail("the keys of a curve differ in size");
         width_ = width;
         for (std::size_t i = 0; i < width; ++i) {
@@ -118,7 +123,8 @@ private:
 
     void CheckProperty() const {
         const std::string& property = track_.property;
-        if (property == AnimationTrack::kPosition || property == AnimationTrack::kRotation || property == AnimationTrack::kScale) {
+        if (property == AnimationTrack::kPosition || property == AnimationTrack::kRotation ||
+            property == AnimationTrack::kScale) {
             if (part_ ? *part_ > 2 : width_ != 3) entry_.Fail(Format("{} has an x, a y and a z", property));
         } else if (property == AnimationTrack::kActive) {
             if (!track_.isScalar) entry_.Fail("active is true or false");

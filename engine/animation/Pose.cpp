@@ -20,7 +20,8 @@ int Pose::Bind(Transform& root, const AnimationClip& clip, const AnimationTrack&
         channel.property = AnimatedProperty::Bind(*target, track);
         channel.target = target;
     } catch (const Error& error) {
-        Log::Warning(Format("{} cannot move {} of '{}': {}", clip.GetPath(), track.property, track.path, error.what()), root);
+        Log::Warning(Format("{} cannot move {} of '{}': {}", clip.GetPath(), track.property, track.path, error.what()),
+                     root);
     }
     channels_.push_back(std::move(channel));
     return Count(channels_) - 1;
@@ -40,7 +41,8 @@ void Pose::FinishLayer() {
     for (Channel& channel : channels_) {
         const float weight = std::exchange(channel.layerWeight, 0);
         if (weight == 0) continue;
-        channel.value = channel.hasValue ? channel.property->Mix(channel.value, channel.layerValue, weight) : channel.layerValue;
+        channel.value =
+            channel.hasValue ? channel.property->Mix(channel.value, channel.layerValue, weight) : channel.layerValue;
         channel.hasValue = true;
     }
 }

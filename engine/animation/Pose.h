@@ -16,8 +16,8 @@ class AnimationClip;
 /// Within a layer the tracks are averaged by weight. A layer covers those below by the sum of its weights, up to 1.
 class Pose {
 public:
-    /// Answers the channel of a track; clips that move the same property share one. What cannot be found below `root` is
-    /// reported, and gets a channel without a target.
+    /// Answers the channel of a track; clips that move the same property share one. What cannot be found below `root`
+    /// is reported, and gets a channel without a target.
     int Bind(Transform& root, const AnimationClip& clip, const AnimationTrack& track);
     /// Null when it was not found or has been destroyed.
     const Transform* Target(int channel) const;

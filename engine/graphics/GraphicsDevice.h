@@ -28,7 +28,7 @@ struct DrawCall {
     const Geometry* geometry = nullptr;
     Geometry::Section section;
     const Material* material = nullptr;
-    const Shader* shader = nullptr;    ///< the material's, or one that stands in for it
+    const Shader* shader = nullptr;  ///< the material's, or one that stands in for it
     Matrix4x4 toWorld;
     std::optional<Rect> clip;  ///< pixels from the bottom left
 };

@@ -73,7 +73,8 @@ float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     if (worldToCamera_) return *worldToCamera_;
     const Quaternion turnBack = Quaternion::Inverse(GetTransform().Rotation());
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(turnBack * -GetTransform().Position(), turnBack, Vector3::One());
+    return Matrix4x4::Scale({1, 1, -1}) *
+           Matrix4x4::TRS(turnBack * -GetTransform().Position(), turnBack, Vector3::One());
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
@@ -99,10 +100,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const float restX = Vector4::Dot(forX, onAxis);
     const float restY = Vector4::Dot(forY, onAxis);
     const float determinant = forX.x * forY.y - forX.y * forY.x;
-    return CameraToWorldPoint({(forX.y * restY - forY.y * restX) / determinant, (forY.x * restX - forX.x * restY) / determinant, onAxis.z});
+    return CameraToWorldPoint(
+        {(forX.y * restY - forY.y * restX) / determinant, (forY.x * restX - forX.x * restY) / determinant, onAxis.z});
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return Vector3::Scale(WorldToViewportPoint(world), PixelScale(*this)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return Vector3::Scale(WorldToViewportPoint(world), PixelScale(*this));
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 pixels = PixelScale(*this);

@@ -39,7 +39,7 @@ public:
     float Depth = 0;  ///< lower ones draw first
     CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;
     Color BackgroundColor;
-    LayerMask CullingMask;  ///< the layers that it draws
+    LayerMask CullingMask;             ///< the layers that it draws
     Ref<RenderTexture> TargetTexture;  ///< drawn to in place of the screen
 
     int PixelWidth() const;

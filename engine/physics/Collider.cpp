@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 /// Unlike IsActiveAndEnabled, this holds already while a scene wakes.
-bool IsPresent(const Collider& collider) { return collider.IsEnabled() && collider.GetGameObject().IsActiveInHierarchy(); }
+bool IsPresent(const Collider& collider) {
+    return collider.IsEnabled() && collider.GetGameObject().IsActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
 
 void Collider::Awake() { PhysicsWorld::Get().Colliders().Add(*this); }
 
-Bounds Collider::WorldBounds() const { return IsPresent(*this) ? WorldShape().WorldBounds() : Bounds{GetTransform().Position(), {}}; }
+Bounds Collider::WorldBounds() const {
+    return IsPresent(*this) ? WorldShape().WorldBounds() : Bounds{GetTransform().Position(), {}};
+}
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
@@ -38,7 +42,8 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
 
 Shape BoxCollider::WorldShape() const {
     const Transform& transform = GetTransform();
-    return Shape::Box(transform.TransformPoint(Center), transform.Rotation(), Vector3::Scale(Size, transform.LossyScale()));
+    return Shape::Box(transform.TransformPoint(Center), transform.Rotation(),
+                      Vector3::Scale(Size, transform.LossyScale()));
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
@@ -49,7 +54,8 @@ void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
 
 Shape SphereCollider::WorldShape() const {
     const Vector3 scale = Vector3::Abs(GetTransform().LossyScale());
-    return Shape::Sphere(GetTransform().TransformPoint(Center), Radius * Mathf::Max(scale.x, Mathf::Max(scale.y, scale.z)));
+    return Shape::Sphere(GetTransform().TransformPoint(Center),
+                         Radius * Mathf::Max(scale.x, Mathf::Max(scale.y, scale.z)));
 }
 
 }  // namespace engine

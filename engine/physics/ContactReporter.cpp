@@ -15,7 +15,8 @@ struct Callbacks {
     void (Component::*collision)(const Collision&);
 };
 
-constexpr Callbacks kEnter{"OnTriggerEnter", &Component::OnTriggerEnter, "OnCollisionEnter", &Component::OnCollisionEnter};
+constexpr Callbacks kEnter{"OnTriggerEnter", &Component::OnTriggerEnter, "OnCollisionEnter",
+                           &Component::OnCollisionEnter};
 constexpr Callbacks kStay{"OnTriggerStay", &Component::OnTriggerStay, "OnCollisionStay", &Component::OnCollisionStay};
 constexpr Callbacks kExit{"OnTriggerExit", &Component::OnTriggerExit, "OnCollisionExit", &Component::OnCollisionExit};
 
@@ -49,7 +50,10 @@ bool Contains(const std::vector<ColliderPair>& sorted, const ColliderPair& pair)
 }  // namespace
 
 ColliderPair::ColliderPair(Collider& one, Collider& other)
-    : ids(one.GetInstanceId(), other.GetInstanceId()), first(one), second(other), isTrigger(one.IsTrigger || other.IsTrigger) {
+    : ids(one.GetInstanceId(), other.GetInstanceId()),
+      first(one),
+      second(other),
+      isTrigger(one.IsTrigger || other.IsTrigger) {
     if (ids.first > ids.second) std::swap(ids.first, ids.second);
 }
 

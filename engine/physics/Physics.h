@@ -6,7 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/content/Project.h"
 
-/// Ray casts against the enabled colliders, triggers included, where their transforms are now. A ray does not hit a collider that it starts inside.
+/// Ray casts against the enabled colliders, triggers included, where their transforms are now. A ray does not hit a
+/// collider that it starts inside.
 namespace engine::Physics {
 
 inline constexpr Vector3 kGravity{0, -9.81f, 0};

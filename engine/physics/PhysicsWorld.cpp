@@ -9,8 +9,8 @@ constexpr float kSkin = ContactSolver::kSkin;
 /// A trigger must be entered: a block that merely lies against it does not count.
 constexpr float kTriggerMargin = -1e-4f;
 
-/// True for the edge of the next tile in a level floor, which would trip a rolling ball: it lies in the plane of a surface
-/// that the ball is on.
+/// True for the edge of the next tile in a level floor, which would trip a rolling ball: it lies in the plane of a
+/// surface that the ball is on.
 bool IsSeam(const ContactPoint& contact, const std::vector<ContactPoint>& all, const Shape& ball) {
     const auto surfacePoint = [&ball](const ContactPoint& of) { return of.normal * (ball.Radius() + of.separation); };
     return std::ranges::any_of(all, [&](const ContactPoint& floor) {
@@ -22,7 +22,8 @@ bool IsSeam(const ContactPoint& contact, const std::vector<ContactPoint>& all, c
 }  // namespace
 
 bool PhysicsWorld::Proxy::IsNear(const Proxy& other) const {
-    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y && low.z <= other.high.z && other.low.z <= high.z;
+    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y &&
+           low.z <= other.high.z && other.low.z <= high.z;
 }
 
 bool PhysicsWorld::Proxy::Leads(const Proxy& other) const {
@@ -109,8 +110,10 @@ void PhysicsWorld::FindContactsOf(const Proxy& proxy) {
 void PhysicsWorld::Collide(const Proxy& proxy, const Proxy& other) {
     const ColliderPair pair(*proxy.collider, *other.collider);
     contacts_.clear();
-    FindContacts(proxy.shape, other.shape, pair.isTrigger ? kTriggerMargin : kSkin + proxy.travel + other.travel, contacts_);
-    if (std::ranges::any_of(contacts_, [](const ContactPoint& contact) { return contact.separation <= kSkin; })) reporter_.Add(pair);
+    FindContacts(proxy.shape, other.shape, pair.isTrigger ? kTriggerMargin : kSkin + proxy.travel + other.travel,
+                 contacts_);
+    if (std::ranges::any_of(contacts_, [](const ContactPoint& contact) { return contact.separation <= kSkin; }))
+        reporter_.Add(pair);
     if (pair.isTrigger || !proxy.IsDynamic()) return;
 
     for (const ContactPoint& contact : contacts_) {

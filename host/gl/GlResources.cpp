@@ -56,7 +56,8 @@ void GlGeometry::Upload(const Geometry& geometry) {
 }
 
 void GlTexture::Upload(const Image& image) {
-    // Filtering mixes clear texels with their neighbours, which leaves no fringe only when colour is weighted by opacity.
+    // Filtering mixes clear texels with their neighbours, which leaves no fringe only when colour is weighted by
+    // opacity.
     std::vector<std::uint8_t> weighted = image.bytes;
     for (std::uint8_t *texel = weighted.data(), *end = texel + weighted.size(); texel != end; texel += 4) {
         for (int i = 0; i < 3; ++i) texel[i] = static_cast<std::uint8_t>((texel[i] * texel[3] + 127) / 255);
@@ -99,7 +100,9 @@ GlTarget::GlTarget(const GlLife& life, const Format& format)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
 }
 
-void GlTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, format_.samples > 0 ? sampledFrame_ : frame_); }
+void GlTarget::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, format_.samples > 0 ? sampledFrame_ : frame_);
+}
 
 void GlTarget::BindForReading() const {
     if (format_.samples > 0) {

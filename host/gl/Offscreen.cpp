@@ -15,7 +15,8 @@ namespace {
 /// An OpenGL ES 3 context without any surface, current while it lives.
 class SurfacelessContext {
 public:
-    SurfacelessContext() : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+    SurfacelessContext()
+        : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
         constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         if (eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
             context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
@@ -48,6 +49,8 @@ std::unique_ptr<GlDevice> OpenOffscreenDevice() { return std::make_unique<Offscr
 
 void EnableOffscreenDrawing() { engine::Graphics::SetDeviceSource(&OpenOffscreenDevice); }
 
-void SaveScreenshot(const std::string& path) { engine::Files::Write(path, engine::Graphics::ReadScreen().EncodeToPng()); }
+void SaveScreenshot(const std::string& path) {
+    engine::Files::Write(path, engine::Graphics::ReadScreen().EncodeToPng());
+}
 
 }  // namespace host

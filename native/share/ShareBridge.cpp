@@ -15,7 +15,8 @@ void _InitShareSheet() {}
 
 void _ShowShareOptions(const char* imagePath, const char* message, const char* url, const char* emailSubject) {
     engine::Log::Info("_ShowShareOptions");
-    SocialNetwork::Get().showShareOptionsWithImage(ToText(imagePath), ToText(message), ToText(url), ToText(emailSubject));
+    SocialNetwork::Get().showShareOptionsWithImage(ToText(imagePath), ToText(message), ToText(url),
+                                                   ToText(emailSubject));
 }
 
 bool _IsShareSheetVisible() { return SocialNetwork::Get().isViewControllerVisible; }

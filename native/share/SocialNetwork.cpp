@@ -16,8 +16,10 @@ using namespace phone;
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {
-    {UIActivityTypeSaveToCameraRoll, "CameraRoll"}, {UIActivityTypeMail, "Email"},
-    {UIActivityTypePostToFacebook, "Facebook"},     {UIActivityTypePostToTwitter, "Twitter"},
+    {UIActivityTypeSaveToCameraRoll, "CameraRoll"},
+    {UIActivityTypeMail, "Email"},
+    {UIActivityTypePostToFacebook, "Facebook"},
+    {UIActivityTypePostToTwitter, "Twitter"},
     {InstagramActivity::kType, InstagramActivity::kTitle},
 };
 

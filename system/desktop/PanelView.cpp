@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Scripting.h"
+#include "engine/core/text/Format.h"
 #include "engine/core/text/Text.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/gui/GUI.h"
@@ -40,7 +41,7 @@ std::vector<std::string> Wrap(std::string_view text, float size, float width) {
     for (const std::string& paragraph : Text::Split(text, '\n')) {
         std::string line;
         for (const std::string& word : Text::Split(paragraph, ' ')) {
-            if (!line.empty() && Overlay::MeasureText(line + ' ' + word, size).x > width) {
+            if (!line.empty() && Overlay::MeasureText(Format("{} {}", line, word), size).x > width) {
                 lines.push_back(std::exchange(line, {}));
             }
             line += line.empty() ? word : ' ' + word;

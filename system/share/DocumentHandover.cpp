@@ -30,8 +30,9 @@ void DocumentHandover::PresentOpenInMenu(const engine::Rect& from, View in) {
         close();
         Send(handover);
     };
-    ModalPanel::Get().Show({.title = "Open in another application",
-                            .buttons = {{std::string(kOpenLabel), open}, {std::string(ShareSheet::kCancelLabel), close}}});
+    ModalPanel::Get().Show(
+        {.title = "Open in another application",
+         .buttons = {{std::string(kOpenLabel), open}, {std::string(ShareSheet::kCancelLabel), close}}});
 }
 
 }  // namespace phone

@@ -24,7 +24,7 @@ bool Attempt(std::string_view what, Write write) {
 }
 
 std::string MakeFolder(std::string_view name) {
-    const std::string folder = Format("{}/{}", Application::DataFolder(), name);
+    std::string folder = Format("{}/{}", Application::DataFolder(), name);
     Files::CreateFolder(folder);
     return folder;
 }

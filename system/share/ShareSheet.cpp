@@ -51,7 +51,8 @@ bool SystemHas::AlertController() { return DeviceInfo::Get().IsSystemAtLeast("8.
 
 void ShareSheet::Present(const std::function<void()>& onPresented) {
     std::vector<ShareItem> placeholders;
-    for (ActivityItemSource* source : itemSources) placeholders.push_back(source->activityViewControllerPlaceholderItem());
+    for (ActivityItemSource* source : itemSources)
+        placeholders.push_back(source->activityViewControllerPlaceholderItem());
     offered_.clear();
     for (const auto& activity : applicationActivities) {
         if (activity->canPerformWithActivityItems(placeholders)) offered_.push_back(activity.get());

@@ -45,7 +45,8 @@ public:
 private:
     int Below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
     Vector2 Around(Vector2 point, int reach) {
-        return point + Vector2{static_cast<float>(Below(2 * reach + 1) - reach), static_cast<float>(Below(2 * reach + 1) - reach)};
+        return point + Vector2{static_cast<float>(Below(2 * reach + 1) - reach),
+                               static_cast<float>(Below(2 * reach + 1) - reach)};
     }
 
     template <class T>
@@ -54,7 +55,8 @@ private:
         if (targets.empty() || !Camera::Main() || Below(8) == 0) return Around({384, 512}, 520);
         const Ref<T> target = At(targets, Below(Count(targets)));
         const Ref<Collider> collider = target->template GetComponent<Collider>();
-        return Around(stage_.ScreenPoint(collider ? collider->WorldBounds().center : target->GetTransform().Position()), 15);
+        return Around(stage_.ScreenPoint(collider ? collider->WorldBounds().center : target->GetTransform().Position()),
+                      15);
     }
 
     void Pause() {
@@ -66,7 +68,9 @@ private:
     void Drag(int fingers) {
         std::vector<Vector2> points;
         for (int finger = 0; finger < fingers; ++finger) {
-            points.push_back(finger > 0 && Below(5) == 0 ? points.front() : Below(4) > 0 ? Aim<DragHandle>() : Aim<TouchTarget>());
+            points.push_back(finger > 0 && Below(5) == 0 ? points.front()
+                             : Below(4) > 0              ? Aim<DragHandle>()
+                                                         : Aim<TouchTarget>());
             stage_.Press(points.back(), finger);
             for (int legs = 1 + Below(3); legs > 0; --legs) {
                 const int moving = Below(finger + 1);
@@ -76,7 +80,8 @@ private:
             if (Below(12) == 0) Pause();
         }
         for (int finger = 0; finger < fingers; ++finger) {
-            Input::Post(Below(6) == 0 ? InputEvent::FingerCancel(finger) : InputEvent::FingerUp(finger, At(points, finger)));
+            Input::Post(Below(6) == 0 ? InputEvent::FingerCancel(finger)
+                                      : InputEvent::FingerUp(finger, At(points, finger)));
             stage_.Step(Below(3));
         }
         stage_.Step();
@@ -91,7 +96,8 @@ std::optional<std::string> FindNotFinite(const Value& value) {
     const Type& type = *value.type;
     if (type.IsNumber()) return std::isfinite(type.getNumber(value.address)) ? std::nullopt : std::optional("");
     for (std::size_t i = 0; type.item && i < type.size(value.address); ++i) {
-        if (const auto path = FindNotFinite({&type.element(), type.item(value.address, i)})) return Format(".{}{}", i, *path);
+        if (const auto path = FindNotFinite({&type.element(), type.item(value.address, i)}))
+            return Format(".{}{}", i, *path);
     }
     for (const Member* member : type.AllMembers()) {
         if (member->kind == Member::Kind::Property) continue;
@@ -103,7 +109,9 @@ std::optional<std::string> FindNotFinite(const Value& value) {
 void ExpectAllAtRest(Stage& stage) {
     const float scale = Time::Scale();
     Time::SetScale(1);  // photo mode may have frozen something on its way
-    EXPECT_TRUE(stage.WaitUntil([] { return !LevelController::get_NavManager() || LevelController::get_NavManager()->get_MoveCount() == 0; }, 60))
+    EXPECT_TRUE(stage.WaitUntil(
+        [] { return !LevelController::get_NavManager() || LevelController::get_NavManager()->get_MoveCount() == 0; },
+        60))
         << "a move report is still open";
     if (scale == 0) Time::SetScale(0);
 
@@ -119,7 +127,8 @@ std::vector<std::string> ListedScenes() {
     const Stage stage;
     std::vector<std::string> scenes = Project::Get().scenes;
     std::erase(scenes, "Loading");  // it is passed through on the way to every other
-    std::erase_if(scenes, [](const std::string& name) { return !Files::Exists(ContentFolder() + "/scenes/" + name + ".yaml"); });
+    std::erase_if(
+        scenes, [](const std::string& name) { return !Files::Exists(ContentFolder() + "/scenes/" + name + ".yaml"); });
     return scenes;
 }
 
@@ -141,7 +150,8 @@ TEST_P(RandomFingers, BreakNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomFingers, testing::ValuesIn(ListedScenes()), [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(, RandomFingers, testing::ValuesIn(ListedScenes()),
+                         [](const auto& scene) { return scene.param; });
 
 }  // namespace
 }  // namespace test

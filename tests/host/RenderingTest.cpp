@@ -17,13 +17,15 @@ using namespace test;
 class Rendering : public testing::Test {
 protected:
     void Load(const std::string& objects) {
-        stage.Load("- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: {Camera: {CullingMask: [0]}}}\n" +
-                   objects);
+        stage.Load(
+            "- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: {Camera: {CullingMask: [0]}}}\n" +
+            objects);
         stage.Step();
     }
 
     /// A solid square of an exact colour. `more` is further keys of its object.
-    static std::string Square(std::string_view name, float size, std::string_view material, std::string_view more = "") {
+    static std::string Square(std::string_view name, float size, std::string_view material,
+                              std::string_view more = "") {
         return Format(
             "- {{name: {}, components: {{MeshRenderer: {{Mesh: {{Size: [{}, {}, 0.1]}},"
             " Material: {{base: materials/Plain, _Blend2: 1, {}}}}}}}, {}}}\n",
@@ -46,9 +48,11 @@ TEST_F(Rendering, NearerThingsHideFartherOnesAndGlassBlendsFromFarToNear) {
 }
 
 TEST_F(Rendering, ALaterCameraDrawsItsLayersOverAnEarlierOneUnlessItClears) {
-    Load("- {name: Top, position: [0, 0, -10], components: {Camera: {Depth: 1, ClearFlags: Depth, CullingMask: [UI],"
-         " BackgroundColor: [0, 0, 1]}}}\n" +
-         Square("World", 8, "_Color: [1, 0, 0]") + Square("Badge", 2, "_Color: [0, 1, 0]", "layer: UI, position: [0, 0, 5]"));
+    Load(
+        "- {name: Top, position: [0, 0, -10], components: {Camera: {Depth: 1, ClearFlags: Depth, CullingMask: [UI],"
+        " BackgroundColor: [0, 0, 1]}}}\n" +
+        Square("World", 8, "_Color: [1, 0, 0]") +
+        Square("Badge", 2, "_Color: [0, 1, 0]", "layer: UI, position: [0, 0, 5]"));
     EXPECT_TRUE(Shows(Screenshot(), {50, 50}, Color::Green()));
     EXPECT_TRUE(Shows(Screenshot(), {80, 50}, Color::Red()));
 
@@ -88,8 +92,10 @@ TEST_F(Rendering, EachOfSixClipPlanesCutsAwayWhatLiesBehindIt) {
 }
 
 TEST_F(Rendering, ACameraFillsARenderTextureThatCanBeShownAndRead) {
-    Load("- {name: Spy, position: [0, 0, -10], components: {Camera: {CullingMask: [UI], BackgroundColor: [0, 0, 1]}}}\n" +
-         Square("Secret", 5, "_Color: [0, 1, 0]", "layer: UI, position: [2.5, 2.5, 0]") + Square("Monitor", 4, ""));
+    Load(
+        "- {name: Spy, position: [0, 0, -10], components: {Camera: {CullingMask: [UI], BackgroundColor: [0, 0, "
+        "1]}}}\n" +
+        Square("Secret", 5, "_Color: [0, 1, 0]", "layer: UI, position: [2.5, 2.5, 0]") + Square("Monitor", 4, ""));
     Camera& spy = stage.Get<Camera>("Spy");
     spy.TargetTexture = RenderTexture::Create(spy, 32, 32);
     stage.Get<Renderer>("Monitor").OwnMaterial()->SetTexture(Material::kMainTexture, spy.TargetTexture);
@@ -109,7 +115,9 @@ TEST_F(Rendering, ACameraFillsARenderTextureThatCanBeShownAndRead) {
 }
 
 TEST_F(Rendering, TextFillsItsBoundsAndFollowsChanges) {
-    Load("- {name: Label, components: {TextMesh: {Text: \"\\u2588\", FontSize: 40, CharacterSize: 0.1, Color: [1, 0, 0]}}}");
+    Load(
+        "- {name: Label, components: {TextMesh: {Text: \"\\u2588\", FontSize: 40, CharacterSize: 0.1, Color: [1, 0, "
+        "0]}}}");
     TextMesh& label = stage.Get<TextMesh>("Label");
     const float right = stage.ScreenPoint(label.GetBounds().Max()).x;
     EXPECT_TRUE(Shows(Screenshot(), {right - 2, 50}, Color::Red()));
@@ -177,7 +185,8 @@ TEST_F(Rendering, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     stage.Write("shaders/Broken.glsl", "void main() { nonsense }");
     stage.Write("shaders/Ring.glsl", "#include \"shaders/Ring.glsl\"");
     for (const std::string source : {"Broken", "Ring", "Missing"}) {
-        Load(Square("Good", 4, "") + Square("Bad", 8, "Shader: {base: shaders/Surface, Source: shaders/" + source + "}"));
+        Load(Square("Good", 4, "") +
+             Square("Bad", 8, "Shader: {base: shaders/Surface, Source: shaders/" + source + "}"));
         Screenshot();
         EXPECT_TRUE(Shows(Screenshot(), {50, 50}, Color::White()));
         EXPECT_EQ(stage.CountLogged("shaders/" + source + ".glsl) does not compile"), 1);

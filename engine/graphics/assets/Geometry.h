@@ -41,7 +41,7 @@ struct Geometry {
 
     std::vector<int> indices;
     std::vector<Section> sections;  ///< none: all the indices are one section
-    Ref<Texture> texture;  ///< when set, stands in for the material's main texture
+    Ref<Texture> texture;           ///< when set, stands in for the material's main texture
     mutable DeviceCache cache;
 };
 

@@ -41,7 +41,8 @@ const TextMesh::Layout& TextMesh::CurrentLayout() const {
     const Vector2 size = Font ? Font->Measure(Text, style) : Vector2{};
     const int column = static_cast<int>(Anchor) % 3;
     const int row = static_cast<int>(Anchor) / 3;
-    const Rect area{-size.x * static_cast<float>(column) / 2, size.y * (static_cast<float>(row) / 2 - 1), size.x, size.y};
+    const Rect area{-size.x * static_cast<float>(column) / 2, size.y * (static_cast<float>(row) / 2 - 1), size.x,
+                    size.y};
     return layout_ = {Text, Font, style, Anchor, Color, area};
 }
 

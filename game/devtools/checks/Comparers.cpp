@@ -17,7 +17,8 @@ T Expect(const Value& value) {
         if (value.type->IsNumber()) return value.type->getNumber(value.address);
     }
     if (const T* typed = value.As<T>()) return *typed;
-    throw ArgumentError(Format("the comparer needs a {}, but the path leads to a {}", TypeOf<T>().name, value.type->name));
+    throw ArgumentError(
+        Format("the comparer needs a {}, but the path leads to a {}", TypeOf<T>().name, value.type->name));
 }
 
 [[noreturn]] void RefuseCompareType(const FormatArgument& compareType) {
@@ -27,7 +28,8 @@ T Expect(const Value& value) {
 template <class Comparer, class V>
 bool CompareMagnitudes(const Comparer& comparer, const V& a, const V& b) {
     const double error = comparer.FloatingPointError;
-    const bool equal = (a.Magnitude() < error && b.Magnitude() < error) || Mathf::Abs(a.Magnitude() - b.Magnitude()) < error;
+    const bool equal =
+        (a.Magnitude() < error && b.Magnitude() < error) || Mathf::Abs(a.Magnitude() - b.Magnitude()) < error;
     if (comparer.CompareType == VectorCompareType::MagnitudeEquals) return equal;
     if (comparer.CompareType == VectorCompareType::MagnitudeNotEquals) return !equal;
     RefuseCompareType(comparer.CompareType);
@@ -54,7 +56,9 @@ void ValueComparer::ClearPaths() {
     OtherPath.clear();
 }
 
-Value ValueComparer::OtherValue() const { return MemberPathResolver::GetValue(Other || Other.IsStale() ? Other : Target, OtherPath); }
+Value ValueComparer::OtherValue() const {
+    return MemberPathResolver::GetValue(Other || Other.IsStale() ? Other : Target, OtherPath);
+}
 
 template <class T>
 void TypedComparer<T>::Describe(TypeBuilder<TypedComparer>& type) {

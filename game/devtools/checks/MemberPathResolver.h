@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// Evaluates and lists member paths such as "Transform.position.x". A path starts at a component of the object, or, when
-/// its first letter is lower case, at the object itself.
+/// Evaluates and lists member paths such as "Transform.position.x". A path starts at a component of the object, or,
+/// when its first letter is lower case, at the object itself.
 class MemberPathResolver {
 public:
     using Paths = std::vector<std::string>;
@@ -30,7 +30,8 @@ public:
 
     /// Completions of a partly typed path.
     Paths ListPathsUnder(engine::Ref<engine::GameObject> target, std::string_view path) const;
-    Paths ListPathsFromObject(engine::Ref<engine::GameObject> target, int depth, std::string_view extendPath = {}) const;
+    Paths ListPathsFromObject(engine::Ref<engine::GameObject> target, int depth,
+                              std::string_view extendPath = {}) const;
     Paths ListPathsFromType(const engine::Type& type, int level) const;
     Types ComponentTypes(engine::Ref<engine::GameObject> target) const;
     bool IsNotExcluded(const engine::Type& type, std::string_view typeName = {}) const;

@@ -16,11 +16,14 @@ bool Accepts(TypeGetter parameter, const Type& argument) {
 
 bool Matches(const Method& method, const Type* first, const Type* second) {
     const std::vector<TypeGetter>& parameters = method.parameters;
-    const bool takesObjects = std::ranges::all_of(parameters, [](TypeGetter each) { return Accepts(each, TypeOf<GameObject>()); });
+    const bool takesObjects =
+        std::ranges::all_of(parameters, [](TypeGetter each) { return Accepts(each, TypeOf<GameObject>()); });
     switch (parameters.size()) {
         case 0: return true;
         case 1: return first && (takesObjects || Accepts(parameters[0], *first));
-        case 2: return first && second && (takesObjects || (Accepts(parameters[0], *first) && Accepts(parameters[1], *second)));
+        case 2:
+            return first && second &&
+                   (takesObjects || (Accepts(parameters[0], *first) && Accepts(parameters[1], *second)));
         default: return false;
     }
 }
@@ -30,7 +33,8 @@ bool Matches(const Method& method, const Type* first, const Type* second) {
 Methods ListMethods(const Type& type, const Type* argType1, const Type* argType2) {
     const Methods all = type.AllMethods();
     Methods methods;
-    std::ranges::copy_if(all, std::back_inserter(methods), [&](const Method* each) { return !each->isStatic || each->owner == &type; });
+    std::ranges::copy_if(all, std::back_inserter(methods),
+                         [&](const Method* each) { return !each->isStatic || each->owner == &type; });
     std::ranges::copy_if(all, std::back_inserter(methods), &Method::isStatic);
     std::erase_if(methods, [&](const Method* each) {
         return each->name.starts_with("get_") || each->name.starts_with("set_") || !Matches(*each, argType1, argType2);
@@ -41,7 +45,8 @@ Methods ListMethods(const Type& type, const Type* argType1, const Type* argType2
 Methods ListAll(const Type& type, const Type* argType1, const Type* argType2) {
     Methods methods = ListMethods(type, argType1, argType2);
     std::erase_if(methods, [](const Method* each) { return each->returnsRoutine; });
-    std::ranges::stable_sort(methods, {}, [&](const Method* each) { return std::pair(each->owner != &type, each->isStatic); });
+    std::ranges::stable_sort(methods, {},
+                             [&](const Method* each) { return std::pair(each->owner != &type, each->isStatic); });
     return methods;
 }
 

@@ -17,7 +17,8 @@ void StateCheckAction::Describe(TypeBuilder<StateCheckAction>& type) {
 Value StateCheckAction::ThisValue() const { return MemberPathResolver::GetValue(Target, ThisPath); }
 
 std::string StateCheckAction::FailureMessage() const {
-    return Format("{} does not hold for {}:{}, which is {}", SimpleName(typeid(*this)), Target, ThisPath, ToJson(ThisValue()));
+    return Format("{} does not hold for {}:{}, which is {}", SimpleName(typeid(*this)), Target, ThisPath,
+                  ToJson(ThisValue()));
 }
 
 void RendererVisibility::Describe(TypeBuilder<RendererVisibility>& type) {
@@ -32,6 +33,8 @@ bool RendererVisibility::Evaluate() const {
     return (holder ? holder->GetComponent<Renderer>() : object.As<Renderer>())->IsVisible() == Visible;
 }
 
-std::string RendererVisibility::FailureMessage() const { return Format("{} is {}", Target, Visible ? "not visible" : "visible"); }
+std::string RendererVisibility::FailureMessage() const {
+    return Format("{} is {}", Target, Visible ? "not visible" : "visible");
+}
 
 }  // namespace game

@@ -40,7 +40,9 @@ void DebugLevelMenu::Describe(TypeBuilder<DebugLevelMenu>& type) {
     type.State("ScrollPosition", &DebugLevelMenu::ScrollPosition);
 }
 
-Vector2 DebugLevelMenu::HotCorner() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Vector2 DebugLevelMenu::HotCorner() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 bool DebugLevelMenu::IsInHotCorner(const TouchRecord& touch) {
     return (HotCorner() - touch.get_Position()).Magnitude() <= HotCornerRadius;
@@ -87,7 +89,8 @@ void DebugLevelMenu::OnGUI() {
     // The close button lies under the finger that opened the menu, and must not take that press as its own.
     if (GUI::Event().Type == GUIEventType::MouseDown && openedByThisPress_) GUI::Event().Use();
     if (GUI::Event().Type == GUIEventType::Repaint) openedByThisPress_ = false;
-    if (GUI::Button({HotCorner().x - HotCornerRadius, 0, HotCornerRadius, HotCornerRadius}, "Close")) IsOpen = PlaceArmed = false;
+    if (GUI::Button({HotCorner().x - HotCornerRadius, 0, HotCornerRadius, HotCornerRadius}, "Close"))
+        IsOpen = PlaceArmed = false;
 
     GUILayout::BeginArea(PanelRect);
     DrawPanel();

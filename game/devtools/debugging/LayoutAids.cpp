@@ -57,7 +57,8 @@ void ObjectSpreader::Spread() {
     Log::Info(Format("Spreading {} objects {} apart", Objects.size(), Spacing), this);
     for (const Ref<GameObject>& object : Objects) SavedPositions.push_back(object->GetTransform().Position());
     for (std::size_t i = 0; i < Objects.size(); ++i) {
-        Objects[i]->GetTransform().SetPosition(SavedPositions[i] + Vector3::Up() * (static_cast<float>(i + 1) * Spacing));
+        Objects[i]->GetTransform().SetPosition(SavedPositions[i] +
+                                               Vector3::Up() * (static_cast<float>(i + 1) * Spacing));
     }
 }
 

@@ -19,7 +19,8 @@ void MessageLogger::Describe(TypeBuilder<MessageLogger>& type) {
     for (const char* name : {"LogStarted", "LogStopped", "LogEntered", "LogLeft", "LogFinished"}) {
         type.Method(name, [name](MessageLogger&) { LogPrefixed(name); });
     }
-    for (const char* name : {"AnswerFirst", "AnswerSecond", "AnswerThird"}) type.Method(name, [](MessageLogger&) { return Routine(); });
+    for (const char* name : {"AnswerFirst", "AnswerSecond", "AnswerThird"})
+        type.Method(name, [](MessageLogger&) { return Routine(); });
     for (const char* name : {"IgnoreFirst", "IgnoreSecond", "IgnoreThird"}) type.Method(name, [](MessageLogger&) {});
 }
 

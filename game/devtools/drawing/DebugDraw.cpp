@@ -105,7 +105,8 @@ void DebugDraw::ExpireRendered() {
 }
 
 void DebugDraw::ExpireGizmos() {
-    std::erase_if(Primitives, [](const auto& primitive) { return !primitive->ShowInGameView && primitive->HasExpired(); });
+    std::erase_if(Primitives,
+                  [](const auto& primitive) { return !primitive->ShowInGameView && primitive->HasExpired(); });
 }
 
 }  // namespace game

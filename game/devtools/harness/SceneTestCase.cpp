@@ -45,7 +45,8 @@ bool SceneTestCase::IsExpectedException(std::string_view typeName) const {
     const std::string_view thrown = Text::Trim(typeName);
     return std::ranges::any_of(Text::Split(ExpectedExceptions, ','), [&](const std::string& part) {
         const std::string_view expected = Text::Trim(part);
-        return expected == thrown || FindTypeByName(expected) == thrown || TypeRegistry::Get().ExceptionDerivesFrom(thrown, expected);
+        return expected == thrown || FindTypeByName(expected) == thrown ||
+               TypeRegistry::Get().ExceptionDerivesFrom(thrown, expected);
     });
 }
 

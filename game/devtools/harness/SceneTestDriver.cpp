@@ -29,7 +29,8 @@ struct Verdict {
 Verdict VerdictOf(SceneTestRunState state) {
     switch (state) {
         case SceneTestRunState::Passed: return {SceneTestResultKind::Success, "Test passed"};
-        case SceneTestRunState::FailedWithException: return {SceneTestResultKind::FailedWithException, "Test failed with an exception"};
+        case SceneTestRunState::FailedWithException:
+            return {SceneTestResultKind::FailedWithException, "Test failed with an exception"};
         case SceneTestRunState::TimedOut: return {SceneTestResultKind::Timeout, "Test timed out"};
         case SceneTestRunState::Ignored: return {SceneTestResultKind::Ignored, "Test ignored"};
         default: return {SceneTestResultKind::Failed, "Test failed"};
@@ -55,7 +56,8 @@ void SceneTestDriver::Describe(TypeBuilder<SceneTestDriver>& type) {
     type.State("LogText", &SceneTestDriver::LogText);
     type.State("StackTraceText", &SceneTestDriver::StackTraceText);
     type.State("State", &SceneTestDriver::State);
-    type.Property("CurrentTest", [](SceneTestDriver& self) { return self.CurrentTest ? self.CurrentTest->TestObject : nullptr; });
+    type.Property("CurrentTest",
+                  [](SceneTestDriver& self) { return self.CurrentTest ? self.CurrentTest->TestObject : nullptr; });
     type.Property("Results", [](SceneTestDriver& self) {
         std::vector<SceneTestResultKind> kinds;
         for (const auto& result : self.Results) kinds.push_back(result->Kind);
@@ -106,7 +108,8 @@ void SceneTestDriver::LoadNextSceneOrQuit() {
 }
 
 std::shared_ptr<SceneTestResult> SceneTestDriver::ResultFor(Ref<GameObject> testObject) const {
-    const auto found = std::ranges::find_if(Results, [&](const auto& result) { return result->TestObject == testObject; });
+    const auto found =
+        std::ranges::find_if(Results, [&](const auto& result) { return result->TestObject == testObject; });
     return found == Results.end() ? nullptr : *found;
 }
 
@@ -202,7 +205,8 @@ void SceneTestDriver::OnException(LogEntry& entry) {
 }
 
 void SceneTestDriver::PassUnlessFailed() {
-    if (State != SceneTestRunState::Failed && State != SceneTestRunState::FailedWithException) State = SceneTestRunState::Passed;
+    if (State != SceneTestRunState::Failed && State != SceneTestRunState::FailedWithException)
+        State = SceneTestRunState::Passed;
 }
 
 void SceneTestDriver::LogMessage(std::string_view message) const {

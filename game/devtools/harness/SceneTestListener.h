@@ -27,11 +27,15 @@ public:
     void Add(std::shared_ptr<SceneTestListener> listener) { listeners_.push_back(std::move(listener)); }
     void Remove(const std::shared_ptr<SceneTestListener>& listener) { std::erase(listeners_, listener); }
 
-    void RunStarted(std::string_view platformName, const SceneTestResults& tests) override { Tell(&SceneTestListener::RunStarted, platformName, tests); }
+    void RunStarted(std::string_view platformName, const SceneTestResults& tests) override {
+        Tell(&SceneTestListener::RunStarted, platformName, tests);
+    }
     void RunFinished(const SceneTestResults& results) override { Tell(&SceneTestListener::RunFinished, results); }
     void TestStarted(const SceneTestResult& result) override { Tell(&SceneTestListener::TestStarted, result); }
     void TestFinished(const SceneTestResult& result) override { Tell(&SceneTestListener::TestFinished, result); }
-    void RunInterrupted(const SceneTestResults& remaining) override { Tell(&SceneTestListener::RunInterrupted, remaining); }
+    void RunInterrupted(const SceneTestResults& remaining) override {
+        Tell(&SceneTestListener::RunInterrupted, remaining);
+    }
 
 private:
     template <class Operation, class... Arguments>

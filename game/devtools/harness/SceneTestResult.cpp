@@ -22,7 +22,8 @@ std::string NewId() {
 
 }  // namespace
 
-SceneTestResult::SceneTestResult(Ref<GameObject> testObject) : TestObject(testObject), Name(testObject ? testObject->GetName() : ""), Id(NewId()) {}
+SceneTestResult::SceneTestResult(Ref<GameObject> testObject)
+    : TestObject(testObject), Name(testObject ? testObject->GetName() : ""), Id(NewId()) {}
 
 TestOutcomeState SceneTestResult::get_State() const {
     switch (Kind) {
@@ -36,7 +37,9 @@ TestOutcomeState SceneTestResult::get_State() const {
     return TestOutcomeState::Skipped;
 }
 
-Ref<SceneTestCase> SceneTestResult::TestCase() const { return TestObject ? TestObject->GetComponent<SceneTestCase>() : nullptr; }
+Ref<SceneTestCase> SceneTestResult::TestCase() const {
+    return TestObject ? TestObject->GetComponent<SceneTestCase>() : nullptr;
+}
 
 void SceneTestResult::Reset() {
     Kind = SceneTestResultKind::NotRun;

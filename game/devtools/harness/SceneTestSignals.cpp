@@ -19,8 +19,12 @@ void SceneTestSignals::LogResult(Ref<GameObject> object, std::string_view marker
     Log::Info(WithTestName(marker, FindRoot(object)->GetName()), object);
 }
 
-Ref<GameObject> SceneTestSignals::FindRoot(Ref<GameObject> object) { return object->GetTransform().Root().GetGameObject(); }
+Ref<GameObject> SceneTestSignals::FindRoot(Ref<GameObject> object) {
+    return object->GetTransform().Root().GetGameObject();
+}
 
-std::string SceneTestSignals::WithTestName(std::string_view text, std::string_view testName) { return Format("{} ({})", text, testName); }
+std::string SceneTestSignals::WithTestName(std::string_view text, std::string_view testName) {
+    return Format("{} ({})", text, testName);
+}
 
 }  // namespace game

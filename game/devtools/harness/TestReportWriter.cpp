@@ -18,21 +18,24 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::string_view kHarnessFrames[] = {
-    "SceneTestDriver", "SceneTestSignals", "SceneTestListener", "MemberPathResolver",
-    "StateCheckAction", "ValueComparer", "RunGuarded", "the log callback",
+    "SceneTestDriver",  "SceneTestSignals", "SceneTestListener", "MemberPathResolver",
+    "StateCheckAction", "ValueComparer",    "RunGuarded",        "the log callback",
 };
 
 /// XML forbids most control characters even in raw text.
 std::string OnlyXmlCharacters(std::string_view text) {
     std::u32string characters = Text::Decode(text);
-    const auto isForbidden = [](char32_t c) { return (c < U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF; };
+    const auto isForbidden = [](char32_t c) {
+        return (c < U' ' && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF;
+    };
     std::ranges::replace_if(characters, isForbidden, U'\uFFFD');
     return Text::Encode(characters);
 }
 
 std::string EscapeAttribute(std::string_view value) {
     constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
-        {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"\t", "&#9;"}, {"\n", "&#10;"}, {"\r", "&#13;"}};
+        {"&", "&amp;"}, {"<", "&lt;"},   {">", "&gt;"},  {"\"", "&quot;"},
+        {"\t", "&#9;"}, {"\n", "&#10;"}, {"\r", "&#13;"}};
     std::string escaped = OnlyXmlCharacters(value);
     for (const auto& [from, to] : kEscapes) escaped = Text::Replace(escaped, from, to);
     return escaped;
@@ -99,13 +102,16 @@ void TestReportWriter::WriteEnvironment() {
                                    {"user", environment.userName},
                                    {"user-domain", environment.hostName}};
     WriteStart("environment", attributes, true);
-    WriteStart("culture-info", {{"current-culture", Application::Language()}, {"current-uiculture", Application::Language()}}, true);
+    WriteStart("culture-info",
+               {{"current-culture", Application::Language()}, {"current-uiculture", Application::Language()}}, true);
 }
 
 void TestReportWriter::WriteCase(const TestOutcome& result) {
     using enum TestOutcomeState;
     const TestOutcomeState state = result.get_State();
-    Attributes attributes = {{"name", result.FullName()}, {"executed", FlagText(result.Executed())}, {"result", EnumName(state == Cancelled ? Failure : state)}};
+    Attributes attributes = {{"name", result.FullName()},
+                             {"executed", FlagText(result.Executed())},
+                             {"result", EnumName(state == Cancelled ? Failure : state)}};
     if (result.Executed()) {
         attributes.emplace_back("success", FlagText(result.IsSuccess()));
         attributes.emplace_back("time", SecondsText(result.get_Duration()));
@@ -146,7 +152,8 @@ void TestReportWriter::WriteEnd(std::string_view name) {
 
 void TestReportWriter::WriteText(std::string_view text) {
     // The wrapper's end mark is split over two wrappers.
-    if (!text.empty()) Text += Format("<![CDATA[{}]]>\n", Text::Replace(OnlyXmlCharacters(text), "]]>", "]]]]><![CDATA[>"));
+    if (!text.empty())
+        Text += Format("<![CDATA[{}]]>\n", Text::Replace(OnlyXmlCharacters(text), "]]>", "]]]]><![CDATA[>"));
 }
 
 void TestReportWriter::WriteIndent() { Text.append(2 * static_cast<std::size_t>(Indent), ' '); }

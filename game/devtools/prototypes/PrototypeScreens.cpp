@@ -42,7 +42,9 @@ Rect Centred(Vector2 size) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
-Vector2 SizeOf(const Texture& texture) { return {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}; }
+Vector2 SizeOf(const Texture& texture) {
+    return {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+}
 
 Ref<Texture> MakeBlackTexture(Object& owner) {
     const Ref<Texture> texture = Texture::Create(owner, 2, 2);
@@ -50,7 +52,9 @@ Ref<Texture> MakeBlackTexture(Object& owner) {
     return texture;
 }
 
-bool Happened(GUIEventType type, const Rect& rect) { return GUI::Event().Type == type && rect.Contains(GUI::Event().MousePosition); }
+bool Happened(GUIEventType type, const Rect& rect) {
+    return GUI::Event().Type == type && rect.Contains(GUI::Event().MousePosition);
+}
 
 }  // namespace
 

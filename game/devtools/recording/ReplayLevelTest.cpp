@@ -39,7 +39,8 @@ void ReplayLevelTest::Update() {
     Countdown -= Time::Delta();
     if (Countdown > 0) return;
     Validated = true;
-    if (const std::string fault = FindSetUpFault(); !fault.empty()) SceneTestSignals::FailWithMessage(GetGameObject(), fault);
+    if (const std::string fault = FindSetUpFault(); !fault.empty())
+        SceneTestSignals::FailWithMessage(GetGameObject(), fault);
 }
 
 std::string ReplayLevelTest::FindSetUpFault() const {
@@ -47,7 +48,8 @@ std::string ReplayLevelTest::FindSetUpFault() const {
     if (!Recorder) return "The scene has no touch recorder";
     if (!Recorder->get_IsLoaded()) return "No recording has been loaded";
     if (Recorder->get_ScreenWidth() != Screen::Width() && Recorder->get_ScreenHeight() != Screen::Height()) {
-        return Format("The recording needs the screen {}x{}", Recorder->get_ScreenWidth(), Recorder->get_ScreenHeight());
+        return Format("The recording needs the screen {}x{}", Recorder->get_ScreenWidth(),
+                      Recorder->get_ScreenHeight());
     }
     return {};
 }

@@ -52,7 +52,8 @@ TouchRecordingEntry ReadEntry(const Node& node) {
 }
 
 std::string PointText(std::string_view name, Vector2 point) {
-    return Format("        <{0}>\n          <x>{1}</x>\n          <y>{2}</y>\n        </{0}>\n", name, point.x, point.y);
+    return Format("        <{0}>\n          <x>{1}</x>\n          <y>{2}</y>\n        </{0}>\n", name, point.x,
+                  point.y);
 }
 
 std::string EntryText(const TouchRecordingEntry& entry) {
@@ -69,8 +70,9 @@ std::string EntryText(const TouchRecordingEntry& entry) {
 )";
     const TouchRecord& touch = entry.Touch;
     return Format(kForm, touch.FingerId, static_cast<int>(touch.Phase), PointText("Position", touch.Position),
-                  PointText("PreviousPosition", touch.PreviousPosition), PointText("StartPosition", touch.StartPosition),
-                  touch.StartTime, touch.EndTime, touch.TapCount, entry.Time);
+                  PointText("PreviousPosition", touch.PreviousPosition),
+                  PointText("StartPosition", touch.StartPosition), touch.StartTime, touch.EndTime, touch.TapCount,
+                  entry.Time);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "game/flow/effects/PointLineLinks.h"
 
-#include "game/presentation/materials/TextureAnimators.h"
-#include "game/presentation/props/TwoPointLine.h"
 #include "engine/Scripting.h"
 #include "engine/graphics/Gizmos.h"
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/renderers/LineRenderer.h"
 #include "engine/input/Camera.h"
 #include "game/presentation/materials/MaterialInstance.h"
+#include "game/presentation/materials/TextureAnimators.h"
+#include "game/presentation/props/TwoPointLine.h"
 
 namespace game {
 

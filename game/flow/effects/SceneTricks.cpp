@@ -35,9 +35,7 @@ void ObjectReparenter::Reparent() {
     }
 }
 
-void RotationReset::Describe(TypeBuilder<RotationReset>& type) {
-    type.Base<Behaviour>();
-}
+void RotationReset::Describe(TypeBuilder<RotationReset>& type) { type.Base<Behaviour>(); }
 
 void RotationReset::Start() { GetTransform().SetRotation(Quaternion::Identity()); }
 

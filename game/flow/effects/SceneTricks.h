@@ -7,7 +7,7 @@
 namespace engine {
 class Animation;
 class Renderer;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -43,9 +43,7 @@ void BoxGizmo::Describe(TypeBuilder<BoxGizmo>& type) {
 
 void BoxGizmo::OnDrawGizmos() { DrawBox(GetTransform().Position(), Vector3::One(), Outline, Fill); }
 
-void SphereGizmo::Describe(TypeBuilder<SphereGizmo>& type) {
-    type.Base<Behaviour>();
-}
+void SphereGizmo::Describe(TypeBuilder<SphereGizmo>& type) { type.Base<Behaviour>(); }
 
 void SphereGizmo::OnDrawGizmos() {
     Gizmos::SetColor(Color::Red());
@@ -79,9 +77,7 @@ void SwitchBoundsGizmo::OnDrawGizmos() {
     DrawBox(GetTransform().Position(), Size, Outline, Fill);
 }
 
-void UpRayGizmo::Describe(TypeBuilder<UpRayGizmo>& type) {
-    type.Base<Behaviour>();
-}
+void UpRayGizmo::Describe(TypeBuilder<UpRayGizmo>& type) { type.Base<Behaviour>(); }
 
 void UpRayGizmo::OnDrawGizmos() {
     Gizmos::SetColor(Color::Red());

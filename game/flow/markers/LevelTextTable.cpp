@@ -10,12 +10,15 @@ using namespace engine;
 namespace {
 
 constexpr std::pair<LevelId, std::string_view> kTitles[] = {
-    {LevelId::Quayside, "First lamp"},    {LevelId::Boathouse, "Under cover"},  {LevelId::Slipway, "Down to the water"},
-    {LevelId::Ropewalk, "Long lines"},    {LevelId::Fishmarket, "After hours"}, {LevelId::Crabpots, "Sideways"},
-    {LevelId::Saltpans, "White fields"},  {LevelId::Drydock, "High and dry"},   {LevelId::Customs, "Nothing to declare"},
-    {LevelId::Lighthouse, "The great lamp"}, {LevelId::Breakwater, "Open sea"}, {LevelId::Shellbank, "Slow company"},
-    {LevelId::Belfry, "Eight bells"},     {LevelId::Mirrorpool, "Still water"}, {LevelId::Tidemill, "Ebb and flow"},
-    {LevelId::Gasworks, "Pressure"},      {LevelId::Floodgate, "Held back"},    {LevelId::Observatory, "Other lights"},
+    {LevelId::Quayside, "First lamp"},        {LevelId::Boathouse, "Under cover"},
+    {LevelId::Slipway, "Down to the water"},  {LevelId::Ropewalk, "Long lines"},
+    {LevelId::Fishmarket, "After hours"},     {LevelId::Crabpots, "Sideways"},
+    {LevelId::Saltpans, "White fields"},      {LevelId::Drydock, "High and dry"},
+    {LevelId::Customs, "Nothing to declare"}, {LevelId::Lighthouse, "The great lamp"},
+    {LevelId::Breakwater, "Open sea"},        {LevelId::Shellbank, "Slow company"},
+    {LevelId::Belfry, "Eight bells"},         {LevelId::Mirrorpool, "Still water"},
+    {LevelId::Tidemill, "Ebb and flow"},      {LevelId::Gasworks, "Pressure"},
+    {LevelId::Floodgate, "Held back"},        {LevelId::Observatory, "Other lights"},
     {LevelId::Skittles, "Nine pins"},
 };
 

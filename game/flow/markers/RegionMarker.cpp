@@ -6,8 +6,6 @@ namespace game {
 
 using namespace engine;
 
-void RegionMarker::Describe(TypeBuilder<RegionMarker>& type) {
-    type.Base<Behaviour>();
-}
+void RegionMarker::Describe(TypeBuilder<RegionMarker>& type) { type.Base<Behaviour>(); }
 
 }  // namespace game

@@ -71,7 +71,8 @@ int SequentialReveal::CompareHeight(const ScriptedWalker& a, const ScriptedWalke
 
 void SequentialReveal::Start() {
     Walkers = Scene::FindObjectsOfType<ScriptedWalker>();
-    std::stable_sort(Walkers.begin(), Walkers.end(), [](const auto& a, const auto& b) { return CompareHeight(*a, *b) < 0; });
+    std::stable_sort(Walkers.begin(), Walkers.end(),
+                     [](const auto& a, const auto& b) { return CompareHeight(*a, *b) < 0; });
     if (const auto first = std::find(Walkers.begin(), Walkers.end(), StartWalker); first != Walkers.end()) {
         std::iter_swap(Walkers.begin(), first);
     } else {

@@ -56,7 +56,8 @@ void CarrierBrushAlarm::Describe(TypeBuilder<CarrierBrushAlarm>& type) {
 void CarrierBrushAlarm::Start() { Carrier = Scene::FindObjectOfType<CarrierWalker>(); }
 
 void CarrierBrushAlarm::Update() {
-    if (Carrier->get_CurrentBrush() == Brush) throw InvalidOperationError("the carrier is on a brush it should not reach");
+    if (Carrier->get_CurrentBrush() == Brush)
+        throw InvalidOperationError("the carrier is on a brush it should not reach");
 }
 
 }  // namespace game

@@ -27,15 +27,27 @@ struct LayoutElement::Axis {
     void (LayoutElement::*place)();
 };
 
-const LayoutElement::Axis LayoutElement::kHorizontal{
-    &LayoutElement::WidthMode,     &LayoutElement::Width,   &LayoutElement::MarginLeft, &LayoutElement::MarginRight,
-    &LayoutElement::WidthResolved, &LayoutElement::XPlaced, &Vector2::x,                &LayoutElement::WidthPass,
-    &LayoutElement::MeasureWidth,  &LayoutElement::PlaceX};
+const LayoutElement::Axis LayoutElement::kHorizontal{&LayoutElement::WidthMode,
+                                                     &LayoutElement::Width,
+                                                     &LayoutElement::MarginLeft,
+                                                     &LayoutElement::MarginRight,
+                                                     &LayoutElement::WidthResolved,
+                                                     &LayoutElement::XPlaced,
+                                                     &Vector2::x,
+                                                     &LayoutElement::WidthPass,
+                                                     &LayoutElement::MeasureWidth,
+                                                     &LayoutElement::PlaceX};
 
-const LayoutElement::Axis LayoutElement::kVertical{
-    &LayoutElement::HeightMode,     &LayoutElement::Height,  &LayoutElement::MarginTop, &LayoutElement::MarginBottom,
-    &LayoutElement::HeightResolved, &LayoutElement::YPlaced, &Vector2::y,               &LayoutElement::HeightPass,
-    &LayoutElement::MeasureHeight,  &LayoutElement::PlaceY};
+const LayoutElement::Axis LayoutElement::kVertical{&LayoutElement::HeightMode,
+                                                   &LayoutElement::Height,
+                                                   &LayoutElement::MarginTop,
+                                                   &LayoutElement::MarginBottom,
+                                                   &LayoutElement::HeightResolved,
+                                                   &LayoutElement::YPlaced,
+                                                   &Vector2::y,
+                                                   &LayoutElement::HeightPass,
+                                                   &LayoutElement::MeasureHeight,
+                                                   &LayoutElement::PlaceY};
 
 namespace {
 
@@ -186,12 +198,8 @@ bool LayoutElement::Pass(const Axis& axis) {
     float& size = this->*axis.size;
     bool& resolved = this->*axis.resolved;
     switch (this->*axis.mode) {
-        case LayoutSizeMode::Fixed:
-            resolved = true;
-            break;
-        case LayoutSizeMode::FitContent:
-            resolved = (this->*axis.measure)(size);
-            break;
+        case LayoutSizeMode::Fixed: resolved = true; break;
+        case LayoutSizeMode::FitContent: resolved = (this->*axis.measure)(size); break;
         case LayoutSizeMode::Stretch:
             if (!Parent) break;
             size = (*Parent).*axis.size - (this->*axis.nearMargin + this->*axis.farMargin);
@@ -262,26 +270,14 @@ void LayoutElement::Apply(bool carried) {
 Vector2 LayoutElement::AnchoredPosition() const {
     Vector2 position = Position.XY();
     switch (HorizontalAnchor) {
-        case LayoutAnchorX::Left:
-            position.x = AnchorOffset.x + Parent->get_Left() + Width * 0.5f;
-            break;
-        case LayoutAnchorX::Center:
-            position.x = AnchorOffset.x + Parent->get_Left();
-            break;
-        case LayoutAnchorX::Right:
-            position.x = Parent->get_Right() - AnchorOffset.x - Width * 0.5f;
-            break;
+        case LayoutAnchorX::Left: position.x = AnchorOffset.x + Parent->get_Left() + Width * 0.5f; break;
+        case LayoutAnchorX::Center: position.x = AnchorOffset.x + Parent->get_Left(); break;
+        case LayoutAnchorX::Right: position.x = Parent->get_Right() - AnchorOffset.x - Width * 0.5f; break;
     }
     switch (VerticalAnchor) {
-        case LayoutAnchorY::Top:
-            position.y = Parent->get_Top() - AnchorOffset.y - Height * 0.5f;
-            break;
-        case LayoutAnchorY::Center:
-            position.y = Parent->get_Top() - AnchorOffset.y;
-            break;
-        case LayoutAnchorY::Bottom:
-            position.y = AnchorOffset.y + Parent->get_Bottom() + Height * 0.5f;
-            break;
+        case LayoutAnchorY::Top: position.y = Parent->get_Top() - AnchorOffset.y - Height * 0.5f; break;
+        case LayoutAnchorY::Center: position.y = Parent->get_Top() - AnchorOffset.y; break;
+        case LayoutAnchorY::Bottom: position.y = AnchorOffset.y + Parent->get_Bottom() + Height * 0.5f; break;
     }
     return position;
 }

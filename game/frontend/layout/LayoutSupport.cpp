@@ -31,16 +31,11 @@ float EdgeAnchor::SlidY() const {
     const float height = Element->Height;
     const float justOutside = (Element->Parent->Height + height) * 0.5f;
     switch (Edge) {
-        case EdgeAnchorKind::TopIn:
-            return justOutside - height * Fraction;
-        case EdgeAnchorKind::TopOut:
-            return justOutside - height * (1 - Fraction);
-        case EdgeAnchorKind::BottomIn:
-            return height * Fraction - justOutside;
-        case EdgeAnchorKind::BottomOut:
-            return height * (1 - Fraction) - justOutside;
-        default:
-            return Element->Position.y;
+        case EdgeAnchorKind::TopIn: return justOutside - height * Fraction;
+        case EdgeAnchorKind::TopOut: return justOutside - height * (1 - Fraction);
+        case EdgeAnchorKind::BottomIn: return height * Fraction - justOutside;
+        case EdgeAnchorKind::BottomOut: return height * (1 - Fraction) - justOutside;
+        default: return Element->Position.y;
     }
 }
 

@@ -93,7 +93,9 @@ void ScreenRoot::FollowZoomWithPickRadius() {
         LevelController::ScreenLengthToWorld(control->get_ZoomFactor() < kExactPickZoom ? radius : 0);
 }
 
-void ScreenRoot::Resize() { ApplyScreenSize(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); }
+void ScreenRoot::Resize() {
+    ApplyScreenSize(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
 
 void ScreenRoot::ApplyScreenSize(float width, float height) {
     if (!ReferenceResolutions.empty()) return;
@@ -113,7 +115,7 @@ void ScreenRoot::ApplyScreenSize(float width, float height) {
     Width = static_cast<float>(chosen.Width);
     Height = static_cast<float>(layoutHeight);
     Log::Info(Format("{} layout of {} x {} at scale {}", chosen.Name, Width, Height, Scale), this);
-    GetUICamera()->OrthographicSize = static_cast<float>(layoutHeight / 2);
+    GetUICamera()->OrthographicSize = Mathf::Floor(Height / 2);
 }
 
 const ScreenRoot::ReferenceResolution& ScreenRoot::NearestResolution(float aspect) const {

@@ -21,7 +21,8 @@ float ViewPlaneDistance(const Vector3& levelPoint, const Component& object) {
 
 /// The carrier that `stuck` stands on, or else the one that blocks it.
 Ref<CarrierWalker> FindHindrance(const CarrierWalker& stuck) {
-    const Ref<CarrierWalker> below = stuck.CurrentBrush ? stuck.CurrentBrush->GetComponentInParent<CarrierWalker>() : nullptr;
+    const Ref<CarrierWalker> below =
+        stuck.CurrentBrush ? stuck.CurrentBrush->GetComponentInParent<CarrierWalker>() : nullptr;
     return below ? below : stuck.get_BlockingWalker().As<CarrierWalker>();
 }
 

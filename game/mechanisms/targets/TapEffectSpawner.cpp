@@ -39,7 +39,8 @@ void TapEffectSpawner::Describe(TypeBuilder<TapEffectSpawner>& type) {
 
 void TapEffectSpawner::Start() {
     Pool.clear();
-    for (int i = 0; i < kPoolSize; ++i) Pool.push_back(Scene::Instantiate(Prefab, Vector3::Zero(), Quaternion::Identity()));
+    for (int i = 0; i < kPoolSize; ++i)
+        Pool.push_back(Scene::Instantiate(Prefab, Vector3::Zero(), Quaternion::Identity()));
 }
 
 void TapEffectSpawner::OnTouchEnded(const TouchRecord& touch) {

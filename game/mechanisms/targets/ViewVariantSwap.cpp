@@ -116,9 +116,7 @@ void ViewVariantSwap::FindPivots() {
     for (const Ref<Transform>& variant : Variants) Pivots.push_back(ViewTag::PivotOf(*variant));
 }
 
-float ViewVariantSwap::Facing(int index) const {
-    return Vector3::Dot(At(Pivots, index)->Forward(), FirstDirection);
-}
+float ViewVariantSwap::Facing(int index) const { return Vector3::Dot(At(Pivots, index)->Forward(), FirstDirection); }
 
 // Takes effect when the variant's follower next updates.
 void ViewVariantSwap::Flip(int index) {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Trails another flyer at a distance. The whole chain keeps to planes across its leader's x axis as it was at the start.
+/// Trails another flyer at a distance. The whole chain keeps to planes across its leader's x axis as it was at the
+/// start.
 class FlyingFollower : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<FlyingFollower>& type);

@@ -28,7 +28,7 @@ public:
     bool Done = false;                                ///< it has run once
     engine::Ref<engine::Transform> Head;              ///< a bone whose -y points ahead and whose z points up
     float MaxTurnAngle = 0;
-    bool LookDirect = false;  ///< at where the player is, and not where the player seems to be on screen
+    bool LookDirect = false;        ///< at where the player is, and not where the player seems to be on screen
     engine::Vector3 RestDirection;  ///< in the space of its object's parent
 
     void TurnHead();

@@ -14,7 +14,8 @@ namespace {
 
 Ref<AnimationState> FindPlayingLoop(Animation& animation) {
     for (const Ref<AnimationState>& state : animation.States()) {
-        if (state->WrapMode == WrapMode::Loop && state->Length() > 0 && animation.IsPlaying(state->GetName())) return state;
+        if (state->WrapMode == WrapMode::Loop && state->Length() > 0 && animation.IsPlaying(state->GetName()))
+            return state;
     }
     return nullptr;
 }
@@ -38,10 +39,13 @@ void PlayerGestureHint::Describe(TypeBuilder<PlayerGestureHint>& type) {
 
 void PlayerGestureHint::FindWalker() {
     if (Walker) return;
-    if (const Ref<GameObject> player = LevelController::get_PlayerObject()) Walker = player->GetComponent<game::Walker>();
+    if (const Ref<GameObject> player = LevelController::get_PlayerObject())
+        Walker = player->GetComponent<game::Walker>();
 }
 
-void PlayerGestureHint::FaceFrom(Vector3 position) { Walker->StandFacing((GetTransform().Position() - position).Normalized()); }
+void PlayerGestureHint::FaceFrom(Vector3 position) {
+    Walker->StandFacing((GetTransform().Position() - position).Normalized());
+}
 
 void PlayerGestureHint::FaceHere() {
     FindWalker();

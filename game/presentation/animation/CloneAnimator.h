@@ -15,8 +15,8 @@ class PlayerCharacter;
 class PlayerPlacementMarker;
 class RegionMarker;
 
-/// A double of the player, which stands in its region where the player stands in another, and copies every move. When the
-/// two meet on screen, the double disappears into the player.
+/// A double of the player, which stands in its region where the player stands in another, and copies every move. When
+/// the two meet on screen, the double disappears into the player.
 class CloneAnimator : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<CloneAnimator>& type);

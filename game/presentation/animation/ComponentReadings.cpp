@@ -32,7 +32,8 @@ std::optional<T> CopyOf(const Value& value) {
 }  // namespace
 
 float ReadFirstNumber(const Component& source) {
-    return FindInFields<float>(source, "number", [](const Member&, const Value& value) { return CopyOf<float>(value); });
+    return FindInFields<float>(source, "number",
+                               [](const Member&, const Value& value) { return CopyOf<float>(value); });
 }
 
 Vector2 ReadFirstPair(const Component& source) {

@@ -8,8 +8,8 @@ class Component;
 
 namespace game {
 
-// For fields that take any component as the source of a value. They look through the members that its type describes, its
-// own before its bases', and throw `ArgumentError` when there is none of the kind.
+// For fields that take any component as the source of a value. They look through the members that its type describes,
+// its own before its bases', and throw `ArgumentError` when there is none of the kind.
 
 /// Its first float.
 float ReadFirstNumber(const engine::Component& source);

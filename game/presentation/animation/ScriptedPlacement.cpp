@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 
 /// A local position at the line's own depth.
-Vector3 PlaceFor(Ref<Component> line, float x, float y) { return {x, y, line ? line->GetTransform().LocalPosition().z : 0}; }
+Vector3 PlaceFor(Ref<Component> line, float x, float y) {
+    return {x, y, line ? line->GetTransform().LocalPosition().z : 0};
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void ScriptedPlacement::Update() {
 void ScriptedPlacement::Slide(Ref<Component> line, Vector3 fullScreen, Vector3 square) const {
     if (!line) return;
     const bool isSquare = FormatSource->get_Format() == PhotoFormat::Square;
-    line->GetTransform().SetLocalPosition(isSquare ? Vector3::Lerp(fullScreen, square, Blend) : Vector3::Lerp(square, fullScreen, Blend));
+    line->GetTransform().SetLocalPosition(isSquare ? Vector3::Lerp(fullScreen, square, Blend)
+                                                   : Vector3::Lerp(square, fullScreen, Blend));
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 
 class PhotoModeController;
 
-/// Puts the photo overlay's four guide lines on the thirds of the picture, and slides the level two when its format changes.
+/// Puts the photo overlay's four guide lines on the thirds of the picture, and slides the level two when its format
+/// changes.
 class ScriptedPlacement : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<ScriptedPlacement>& type);

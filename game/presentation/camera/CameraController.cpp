@@ -262,8 +262,8 @@ Vector2 CameraController::GetTouchCentroid() const {
     centroid /= static_cast<float>(Touches.size());
     if (FreeZoom || (TwoFingerGestures && IsPinching())) return centroid;
 
-    if (!PanX) centroid.x = static_cast<float>(Screen::Width() / 2);
-    if (!PanY) centroid.y = static_cast<float>(Screen::Height() / 2);
+    if (!PanX) centroid.x = Mathf::Floor(static_cast<float>(Screen::Width()) / 2);
+    if (!PanY) centroid.y = Mathf::Floor(static_cast<float>(Screen::Height()) / 2);
     return centroid;
 }
 

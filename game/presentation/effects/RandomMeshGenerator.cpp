@@ -45,7 +45,7 @@ void RandomMeshGenerator::Awake() {
     if (!HasValidSize()) return;
     CellCount = Columns * Rows;
     IndexCount = kVerticesPerCell * CellCount;
-    Noise.resize(static_cast<std::size_t>((Columns + 1) * (Columns + 1)));
+    Noise.resize((Columns + 1) * (Columns + 1));
 }
 
 void RandomMeshGenerator::Start() {

@@ -63,6 +63,8 @@ Routine FoundObjectAnimationPlayer::Reveal() {
     MoveLid(kShuttingSpeed);
 }
 
-void FoundObjectAnimationPlayer::MoveLid(float speed) { PlayAtSpeed(*BoxAnimation, BoxAnimation->Clip->GetName(), speed); }
+void FoundObjectAnimationPlayer::MoveLid(float speed) {
+    PlayAtSpeed(*BoxAnimation, BoxAnimation->Clip->GetName(), speed);
+}
 
 }  // namespace game

@@ -72,8 +72,6 @@ void UISpriteRefresher::ShowFramesB() {
     ShowFrame(SecondSprite, FrameB2);
 }
 
-void EmptyMarker::Describe(TypeBuilder<EmptyMarker>& type) {
-    type.Base<Behaviour>();
-}
+void EmptyMarker::Describe(TypeBuilder<EmptyMarker>& type) { type.Base<Behaviour>(); }
 
 }  // namespace game

@@ -16,8 +16,8 @@ constexpr float kParallaxGain = 41;
 /// How many pixels from the middle of the screen an object is seen, across and up.
 Vector2 PixelsOffCentre(const Transform& object) {
     const Vector3 seen = Camera::Main()->WorldToScreenPoint(object.Position());
-    return {Mathf::Abs(seen.x - static_cast<float>(Screen::Width() / 2)),
-            Mathf::Abs(seen.y - static_cast<float>(Screen::Height() / 2))};
+    return {Mathf::Abs(seen.x - Mathf::Floor(static_cast<float>(Screen::Width()) / 2)),
+            Mathf::Abs(seen.y - Mathf::Floor(static_cast<float>(Screen::Height()) / 2))};
 }
 
 }  // namespace

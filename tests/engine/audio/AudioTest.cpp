@@ -98,7 +98,8 @@ TEST_F(AudioTest, APatternPlaysItsChordsAndRestsInTimeAndLoops) {
 }
 
 TEST_F(AudioTest, ParametersAndSwitchesActOnTheirObjectAlone) {
-    Load(R"(Loop: true, DefaultVariant: Day, Parameters: [{Name: Speed, Volume: [[0, 1], [10, 0]], Pitch: [[0, 0], [5, 12]]}],
+    Load(
+        R"(Loop: true, DefaultVariant: Day, Parameters: [{Name: Speed, Volume: [[0, 1], [10, 0]], Pitch: [[0, 0], [5, 12]]}],
             Layers: [{Clip: audio/Second, Variant: Day}, {Clip: audio/Second, Variant: Night}])");
     Audio::SetParameter("Test", "Speed", 5, stage.Find("A"));
     Audio::SetParameter("Test", "Speed", NAN, stage.Find("A"));
@@ -113,7 +114,8 @@ TEST_F(AudioTest, ParametersAndSwitchesActOnTheirObjectAlone) {
 TEST_F(AudioTest, MutingAGroupSilencesWhatIsBelowItAndTheSoundsOfLaterScenes) {
     Load("Loop: true, Layers: [{Clip: audio/Second, Volume: 0.5}]");
     Audio::Play("Test");
-    stage.Load("[{name: Local, prefab: audio/Loop, components: {AudioComponent: {Layers: [{Clip: audio/Second}]}}}]", "Next");
+    stage.Load("[{name: Local, prefab: audio/Loop, components: {AudioComponent: {Layers: [{Clip: audio/Second}]}}}]",
+               "Next");
     Audio::Play("Local");
     AudioListener::SetVolume(0.5f);
     stage.Wait(0.2f);
@@ -157,9 +159,17 @@ TEST_F(AudioTest, UnknownEventsAndBadListenersAreRefusedWithAWarning) {
 
 TEST_F(AudioTest, DamagedSoundsAndPatternsAreErrorsThatSayWhere) {
     const std::string good = OneSecondWave();
-    const auto with = [&](std::size_t at, std::string_view bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
-    const std::string damaged[] = {"", good.substr(0, 30), good.substr(0, 100), with(8, "AVI "), with(22, "\2"),
-                                   with(24, {"\0\0", 2}), with(16, "\xff\xff\xff\xff"), with(40, {"\0\0", 2})};
+    const auto with = [&](std::size_t at, std::string_view bytes) {
+        return std::string(good).replace(at, bytes.size(), bytes);
+    };
+    const std::string damaged[] = {"",
+                                   good.substr(0, 30),
+                                   good.substr(0, 100),
+                                   with(8, "AVI "),
+                                   with(22, "\2"),
+                                   with(24, {"\0\0", 2}),
+                                   with(16, "\xff\xff\xff\xff"),
+                                   with(40, {"\0\0", 2})};
     for (int i = 0; const std::string& bytes : damaged) {
         const std::string path = Format("audio/Damaged{}", i++);
         stage.Write(path + ".wav", bytes);

@@ -49,7 +49,8 @@ TEST(Shapes, AreClosedAndFaceOutward) {
     };
     Stage stage;
     for (const auto& [shape, volume] : volumes) {
-        EXPECT_NEAR(VolumeOf(LoadMesh(stage, "{Size: [2, 2, 2], Sides: 64, Shape: " + shape + "}")), volume, 0.04f) << shape;
+        EXPECT_NEAR(VolumeOf(LoadMesh(stage, "{Size: [2, 2, 2], Sides: 64, Shape: " + shape + "}")), volume, 0.04f)
+            << shape;
     }
 }
 

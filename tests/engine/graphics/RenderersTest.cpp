@@ -14,8 +14,11 @@ TEST(Renderer, IsVisibleWhileItsBoundsReachIntoAViewOfItsLayer) {
 - {name: Box, components: {MeshRenderer: {Mesh: {Size: [2, 2, 2]}}}}
 )");
     Renderer& box = stage.Get<Renderer>("Box");
-    const std::pair<Vector3, bool> places[] = {
-        {{0, 5.9f, 0}, true}, {{0, 6.1f, 0}, false}, {{-4.7f, 0, 0}, true}, {{-4.8f, 0, 0}, false}, {{0, 0, -12}, false}};
+    const std::pair<Vector3, bool> places[] = {{{0, 5.9f, 0}, true},
+                                               {{0, 6.1f, 0}, false},
+                                               {{-4.7f, 0, 0}, true},
+                                               {{-4.8f, 0, 0}, false},
+                                               {{0, 0, -12}, false}};
     for (const auto& [position, visible] : places) {
         box.GetTransform().SetPosition(position);
         stage.Step();
@@ -43,7 +46,8 @@ TEST(TextMesh, BoundsFollowTheTextItsSizeAndItsAnchor) {
 }
 
 TEST(ParticleSystem, ASingleRunEmitsAtItsRateAndEndsWithItsLastParticle) {
-    Stage stage("- {name: Puff, components: {ParticleSystem: {Looping: false, Rate: 10.5, Burst: 3, Lifetime: [2, 2]}}}");
+    Stage stage(
+        "- {name: Puff, components: {ParticleSystem: {Looping: false, Rate: 10.5, Burst: 3, Lifetime: [2, 2]}}}");
     const ParticleSystem& puff = stage.Get<ParticleSystem>("Puff");
     stage.Wait(1.5f);
     EXPECT_EQ(puff.ParticleCount(), 13);

@@ -13,7 +13,8 @@ using test::Stage;
 
 std::string DescribeTouches() {
     std::string text;
-    for (const Touch& touch : Input::Touches()) text += Format("{} {} at {};", touch.FingerId, touch.Phase, touch.Position.x);
+    for (const Touch& touch : Input::Touches())
+        text += Format("{} {} at {};", touch.FingerId, touch.Phase, touch.Position.x);
     return text;
 }
 
@@ -45,7 +46,8 @@ TEST(Input, PressesAndReleasesWithinOneFrameAreSpreadOverTheNext) {
         EXPECT_EQ(DescribeTouches(), expected);
     }
 
-    for (const InputEvent& event : {InputEvent::MouseDown(MouseButton::Right, {5, 5}), InputEvent::MouseUp(MouseButton::Right, {9, 9}),
+    for (const InputEvent& event :
+         {InputEvent::MouseDown(MouseButton::Right, {5, 5}), InputEvent::MouseUp(MouseButton::Right, {9, 9}),
           InputEvent::KeyDown(KeyCode::Escape), InputEvent::KeyUp(KeyCode::Escape)}) {
         Input::Post(event);
     }
@@ -77,7 +79,8 @@ TEST(Camera, ConvertsBetweenTheWorldAndTheScreen) {
         const char* camera;
         Vector3 world;
         Vector3 screen;
-    } cases[] = {{"Flat", {0, 0, 0}, {384, 512, 10}}, {"Flat", {3, -4, 5}, {768, 0, 15}}, {"Deep", {8, 4, 6}, {0, 768, 8}}};
+    } cases[] = {
+        {"Flat", {0, 0, 0}, {384, 512, 10}}, {"Flat", {3, -4, 5}, {768, 0, 15}}, {"Deep", {8, 4, 6}, {0, 768, 8}}};
     for (const auto& [name, world, screen] : cases) {
         const Camera& camera = stage.Get<Camera>(name);
         EXPECT_TRUE(Near(camera.WorldToScreenPoint(world), screen));

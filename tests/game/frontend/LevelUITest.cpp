@@ -139,7 +139,8 @@ TEST(PhotoMode, EveryWayOutLeavesTheLevelPlayable) {
         {"closed while framing", [](Stage& stage) { TapButton(stage, "FramingCloseButton"); }},
         {"taken again",
          [](Stage& stage) {
-             for (const char* button : {"ShutterButton", "RetakeButton", "FramingCloseButton"}) TapButton(stage, button);
+             for (const char* button : {"ShutterButton", "RetakeButton", "FramingCloseButton"})
+                 TapButton(stage, button);
          }},
         {"shared",
          [](Stage& stage) {

@@ -67,7 +67,8 @@ TEST(ReferenceHandover, FillsAReferenceFieldAndRefusesAnythingElse) {
         const char* value;
         const char* error;
     };
-    for (const Case& each : {Case{"Watched", "Wheel", nullptr}, {"Watched", "Trigger", "is no Rotator"},
+    for (const Case& each : {Case{"Watched", "Wheel", nullptr},
+                             {"Watched", "Trigger", "is no Rotator"},
                              {"Fired", "Wheel", "no reference field"}}) {
         test::Stage stage(Format(R"(
             - {{name: Rig, prefab: LevelRig}}

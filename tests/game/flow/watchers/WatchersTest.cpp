@@ -54,8 +54,13 @@ TEST(RotatorWatchers, FireOnceWhenTheirAnglesAreReached) {
         float angle;
         int rings;
     };
-    for (const auto [rotator, angle, rings] : {Move{"A", 89.7f, 0}, {"B", -180, 0}, {"A", 89.9f, 1}, {"A", 359, 1},
-                                               {"A", 359.5f, 2}, {"A", 90, 2}, {"A", 0, 2}}) {
+    for (const auto [rotator, angle, rings] : {Move{"A", 89.7f, 0},
+                                               {"B", -180, 0},
+                                               {"A", 89.9f, 1},
+                                               {"A", 359, 1},
+                                               {"A", 359.5f, 2},
+                                               {"A", 90, 2},
+                                               {"A", 0, 2}}) {
         level.Turn(rotator, angle);
         EXPECT_EQ(level.Rings(), rings) << rotator << angle;
     }

@@ -53,7 +53,8 @@ TEST(CarrierGrabTarget, TheCarrierFollowsTheFingerUntilItIsLiftedOrCancelled) {
 
 TEST(CarrierGrabTarget, AStuckCarrierHandsTheDragToTheOneBelowItOrInItsWay) {
     const std::pair<const char*, Vector3> cases[] = {
-        {"{name: Other, prefab: Tortoise, position: [1, 0, 0]}, {name: Led, prefab: Tortoise, position: [1, 1, 0]}", {1, 1, 0}},
+        {"{name: Other, prefab: Tortoise, position: [1, 0, 0]}, {name: Led, prefab: Tortoise, position: [1, 1, 0]}",
+         {1, 1, 0}},
         {"{name: Other, prefab: Tortoise, position: [1, 0, 0]}, {name: Led, prefab: Tortoise}", {0, 0, 0}}};
     for (const auto& [objects, start] : cases) {
         Pier pier(objects);

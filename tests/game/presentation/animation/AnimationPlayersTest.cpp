@@ -19,7 +19,9 @@ protected:
           - {name: Panel, components: {Animation: {Clips: [clips/Slide]}, RealtimeAnimationPlayer: {Clip: clips/Slide}}}
           - {name: Bare, components: {RealtimeAnimationPlayer: {Clip: clips/Slide}}})");
     }
-    RealtimeAnimationPlayer& Player(const char* name = "Panel") const { return stage.Get<RealtimeAnimationPlayer>(name); }
+    RealtimeAnimationPlayer& Player(const char* name = "Panel") const {
+        return stage.Get<RealtimeAnimationPlayer>(name);
+    }
 
     Stage stage{{.frameSeconds = 0.25}};
 };

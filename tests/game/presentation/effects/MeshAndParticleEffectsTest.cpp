@@ -16,8 +16,10 @@ using namespace game;
 using namespace test;
 
 std::string Grid(const std::string& fields) {
-    return "- {name: Grid, components: {MeshFilter: {}, MeshRenderer: {Material: {base: materials/Swell, _HeightRange: 255}},"
-           " Switchable: {Weight: 0.5}, RandomMeshGenerator: {" + fields + "}}}\n";
+    return "- {name: Grid, components: {MeshFilter: {}, MeshRenderer: {Material: {base: materials/Swell, _HeightRange: "
+           "255}},"
+           " Switchable: {Weight: 0.5}, RandomMeshGenerator: {" +
+           fields + "}}}\n";
 }
 
 TEST(RandomMeshGenerator, CarriesEachTrianglesHeightsInItsColours) {
@@ -27,7 +29,9 @@ TEST(RandomMeshGenerator, CarriesEachTrianglesHeightsInItsColours) {
     const Mesh& mesh = *stage.Get<MeshRenderer>("Grid").DrawnMesh();
     ASSERT_EQ(mesh.Vertices().size(), 18'816U);
 
-    const auto height = [&](int x, int z) { return x / 56.0f * 0.76f + 0.07f * std::sin(0.3f * z) + 0.07f * grid.Noise[x + 55 * z]; };
+    const auto height = [&](int x, int z) {
+        return x / 56.0f * 0.76f + 0.07f * std::sin(0.3f * z) + 0.07f * grid.Noise[x + 55 * z];
+    };
     const std::size_t cell = 6 * (3 * 56 + 20);
     EXPECT_TRUE(Near(mesh.Vertices()[cell + 4], {4, 0, 20}));
     EXPECT_EQ(mesh.Colors()[cell + 1], (Color{height(3, 20), height(3, 21), height(4, 20), 0.1f}));
@@ -76,7 +80,9 @@ TEST(Respawner, DropsAFallenBodyInAgain) {
 }
 
 TEST(HeightParticleTrigger, PlaysAtEachCrossing) {
-    Stage stage("- {name: Buoy, components: {ParticleSystem: {PlayOnAwake: false}, HeightParticleTrigger: {System: ., Threshold: 1}}}");
+    Stage stage(
+        "- {name: Buoy, components: {ParticleSystem: {PlayOnAwake: false}, HeightParticleTrigger: {System: ., "
+        "Threshold: 1}}}");
     ParticleSystem& splash = stage.Get<ParticleSystem>("Buoy");
     for (const auto& [height, plays] : {std::pair{0.0f, false}, {2.0f, true}, {3.0f, false}, {1.0f, true}}) {
         splash.Stop();
@@ -96,7 +102,8 @@ TEST(OrientationParticles, PlayInsideTheirWindowWhilePowered) {
     OrientationParticles: {System: ., Source: Power, Reference: ., StartAngle: 135, Step: 2, Window: 45}
 )");
     ParticleSystem& pour = stage.Get<ParticleSystem>("Bucket");
-    for (const auto& [roll, plays] : {std::pair{85.0f, false}, {95.0f, true}, {140.0f, false}, {280.0f, false}, {130.0f, true}}) {
+    for (const auto& [roll, plays] :
+         {std::pair{85.0f, false}, {95.0f, true}, {140.0f, false}, {280.0f, false}, {130.0f, true}}) {
         pour.GetTransform().SetEulerAngles({0, 0, roll});
         stage.Step();
         EXPECT_EQ(pour.IsPlaying(), plays) << roll;

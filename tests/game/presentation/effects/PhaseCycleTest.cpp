@@ -16,8 +16,9 @@ using namespace test;
 constexpr const char* kClock = "- {name: Clock, prefab: effects/ChainClock}\n";
 
 std::string Link(std::string_view name, std::string_view fields) {
-    return Format("- {{name: {}, prefab: effects/ChainLink, components: {{PhaseCycleElement: {{Clock: Clock, {}}}}}}}\n",
-                  name, fields);
+    return Format(
+        "- {{name: {}, prefab: effects/ChainLink, components: {{PhaseCycleElement: {{Clock: Clock, {}}}}}}}\n", name,
+        fields);
 }
 
 TEST(QuarterStepClock, TicksFourTimesACycleAlsoWhenFramesLandOnTheQuarters) {
@@ -36,13 +37,17 @@ TEST(QuarterStepClock, TicksFourTimesACycleAlsoWhenFramesLandOnTheQuarters) {
 
 TEST(PhaseCycleElement, AChainLightsUpAQuarterApartOnceItsRootIsActivated) {
     Stage stage(kClock + Link("Root", "IsRoot: true, Next: B") + Link("B", "Next: C") +
-                Link("C", "HoldMode: 3, OnActive: {Actions: [{Kind: Invoke, Target: Lamp, ComponentTypeName: Switchable, "
-                          "MethodName: TurnOn}]}") +
+                Link("C",
+                     "HoldMode: 3, OnActive: {Actions: [{Kind: Invoke, Target: Lamp, ComponentTypeName: Switchable, "
+                     "MethodName: TurnOn}]}") +
                 Link("Stray", "") + "- {name: Lamp, components: {Switchable: {}}}");
-    const auto element = [&](std::string_view name) -> PhaseCycleElement& { return stage.Get<PhaseCycleElement>(name); };
+    const auto element = [&](std::string_view name) -> PhaseCycleElement& {
+        return stage.Get<PhaseCycleElement>(name);
+    };
     const auto states = [&] {
         std::string digits;
-        for (const char* name : {"Root", "B", "C", "Stray"}) digits += std::to_string(static_cast<int>(element(name).State));
+        for (const char* name : {"Root", "B", "C", "Stray"})
+            digits += std::to_string(static_cast<int>(element(name).State));
         return digits;
     };
     element("B").Activate();

@@ -26,7 +26,8 @@ class Pool : public testing::Test {
 protected:
     Pool() {
         stage.Write("materials/MirrorWater.yaml",
-                    "{Shader: shaders/Water, _Color: [0, 0, 0], _SecondColor: [0, 0, 0], _ReflectionTint: [1, 1, 1], _Core: 0.9}");
+                    "{Shader: shaders/Water, _Color: [0, 0, 0], _SecondColor: [0, 0, 0], _ReflectionTint: [1, 1, 1], "
+                    "_Core: 0.9}");
         stage.Load(kPool);
     }
 

@@ -75,7 +75,8 @@ TEST(TimedMaterialSwap, StartsWithAAndHoldsEachForItsIntervalAndAFrame) {
   components:
     MeshRenderer: {Material: materials/Stone}
     TimedMaterialSwap: {TargetRenderer: ., MaterialA: materials/Lamp, MaterialB: materials/Iron, Interval: 0.25}
-)", {.frameSeconds = kEighth});
+)",
+                {.frameSeconds = kEighth});
     stage.Get<TimedMaterialSwap>("Lamp").StartBlinking();
     std::string initials;
     for (int frame = 0; frame < 9; ++frame) {
@@ -103,8 +104,10 @@ TEST(SpinningMaterial, BoostsAddUpAreCappedAndWearOff) {
 
 TEST(MaterialColorFade, EasesFromThePresentColoursAndEndsOnThePreset) {
     Stage stage({.frameSeconds = kEighth});
-    stage.Write("materials/Red.yaml", "{Shader: shaders/HeightPlane, _Color: [1, 0, 0], _SecondColor: [1, 0, 0], _Tint2: [1, 0, 0]}");
-    stage.Write("materials/Blue.yaml", "{Shader: shaders/HeightPlane, _Color: [0, 0, 1], _SecondColor: [0, 0, 1], _Tint2: [0, 0, 1]}");
+    stage.Write("materials/Red.yaml",
+                "{Shader: shaders/HeightPlane, _Color: [1, 0, 0], _SecondColor: [1, 0, 0], _Tint2: [1, 0, 0]}");
+    stage.Write("materials/Blue.yaml",
+                "{Shader: shaders/HeightPlane, _Color: [0, 0, 1], _SecondColor: [0, 0, 1], _Tint2: [0, 0, 1]}");
     stage.Load(R"(
 - {name: FadeEasing, components: {SceneAnchor: {Curve: [[0, 0], [0.5, 0.25], [1, 0.5]]}}}
 - {name: Second, components: {MeshRenderer: {Material: materials/Water}}}
@@ -140,7 +143,8 @@ TEST(ColorFade, RunsBetweenFixedColoursUntilOneIsSet) {
   components:
     MeshRenderer: {Material: materials/Plain}
     ColorFade: {TargetRenderer: ., Color0: [1, 0, 0], Color1: [0, 1, 0], Color2: [0, 0, 1], Duration1: 0, Duration2: 1}
-)", {.frameSeconds = kEighth});
+)",
+                {.frameSeconds = kEighth});
     ColorFade& fade = stage.Get<ColorFade>("Wall");
     fade.FadeToColor1();
     stage.Step();

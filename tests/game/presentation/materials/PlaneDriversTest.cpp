@@ -21,17 +21,25 @@ TEST(PlaneDrivers, WriteTheirPlanes) {
     };
     // The driver's object stands at (1, 2, 3), with its forward along +x and its right along -z.
     const Case cases[] = {
-        {"ClipPlaneSetter: {TargetMaterial: materials/Cut, PropertyName: _ClipPlane4}", ClipPlane4Property, {1, 0, 0, 1}},
-        {"DirectionShaderVector: {Materials: [materials/Cut], LocalDirection: [0, 0, 2]}", ClipPlane1Property, {2, 0, 0, 1.5f}},
+        {"ClipPlaneSetter: {TargetMaterial: materials/Cut, PropertyName: _ClipPlane4}",
+         ClipPlane4Property,
+         {1, 0, 0, 1}},
+        {"DirectionShaderVector: {Materials: [materials/Cut], LocalDirection: [0, 0, 2]}",
+         ClipPlane1Property,
+         {2, 0, 0, 1.5f}},
         {"MaterialVectorHeight: {Instance: Copy, HeightSource: Child}", ClipPlane1Property, {7, 8, 9, 6}},
-        {"MaterialVectorHeight: {Instance: Copy, HeightSource: Child, UseLocalHeight: true}", ClipPlane1Property, {7, 8, 9, 4}},
+        {"MaterialVectorHeight: {Instance: Copy, HeightSource: Child, UseLocalHeight: true}",
+         ClipPlane1Property,
+         {7, 8, 9, 4}},
         {"MaterialVectorDepth: {Instance: Copy, HeightSource: Child}", ClipPlane1Property, {7, 8, 9, -6}},
         {"UpShaderVector: {Instances: [Copy], PlaneA: ., PlaneB: Child}", ClipPlane2Property, {0, 1, 0, 6}},
         // x cross the view points down, away from the reference's up, so the plane falls back on the reference's right.
         {"CameraAngleShaderVector: {Instances: [Copy], PlaneA: Child, PlaneB: Copy, ReferenceA: ., ReferenceB: .}",
-         ClipPlane1Property, {0, 0, -1, -3}},
+         ClipPlane1Property,
+         {0, 0, -1, -3}},
         {"CameraAngleShaderVector: {Instances: [Copy], PlaneA: Copy, PlaneB: Child, ReferenceA: ., ReferenceB: .}",
-         ClipPlane2Property, {0, 1, 0, 6}},
+         ClipPlane2Property,
+         {0, 1, 0, 6}},
     };
     for (const auto& [driver, property, plane] : cases) {
         Stage stage;
@@ -40,10 +48,12 @@ TEST(PlaneDrivers, WriteTheirPlanes) {
 - {{tag: MainCamera, rotation: [0, 45, 0], components: {{Camera: {{}}}}}}
 - {{name: Copy, components: {{MaterialInstance: {{Source: materials/Cut}}}}}}
 - {{position: [1, 2, 3], rotation: [0, 90, 0], children: [{{name: Child, position: [0, 4, 0]}}], components: {{{}}}}}
-)", driver));
+)",
+                          driver));
         stage.Step();
         const MaterialInstance& copy = stage.Get<MaterialInstance>("Copy");
-        const Vector4 written = (driver.find("Copy") == std::string::npos ? copy.Source : copy.Instance)->GetVector(property);
+        const Vector4 written =
+            (driver.find("Copy") == std::string::npos ? copy.Source : copy.Instance)->GetVector(property);
         EXPECT_LT(Vector4::Distance(written, plane), 1e-3f) << driver << Format(": {} {}", written.XYZ(), written.w);
     }
 }
@@ -90,7 +100,9 @@ TEST(HeightShaderVector, ClosesOnThePlayerUntilItIsFadedAway) {
 }
 
 TEST(HeightRendererToggle, ActsOnlyOnCrossings) {
-    Stage stage("- {name: Buoy, components: {MeshRenderer: {}, HeightRendererToggle: {Renderers: [.], Target: ., Threshold: 1}}}");
+    Stage stage(
+        "- {name: Buoy, components: {MeshRenderer: {}, HeightRendererToggle: {Renderers: [.], Target: ., Threshold: "
+        "1}}}");
     for (const auto& [height, shown] : {std::pair{0.0f, true}, {2.0f, true}, {1.0f, false}, {1.1f, true}}) {
         stage.Find("Buoy").GetTransform().SetPosition({0, height, 0});
         stage.Step();

@@ -14,7 +14,8 @@ using namespace game;
 using namespace test;
 
 std::string Sheet(const std::string& fields) {
-    return "- {name: Sheet, components: {MeshRenderer: {Material: materials/Unlit}, TextureFlipbook: {" + fields + "}}}";
+    return "- {name: Sheet, components: {MeshRenderer: {Material: materials/Unlit}, TextureFlipbook: {" + fields +
+           "}}}";
 }
 
 /// The offset of each tile that it shows within a time.
@@ -81,7 +82,8 @@ TEST(TextureAnimators, MoveOnlyTheirOwnMaterials) {
     MeshRenderer: {Material: materials/Unlit}
     Rotator: {Angle: 45}
     RotatorTextureOffset: {SourceRotator: ., TargetRenderer: .}
-)", {.frameSeconds = 0.125});
+)",
+                {.frameSeconds = 0.125});
     stage.Step(8);
     EXPECT_EQ(stage.Get<Renderer>("Own").SharedMaterials()[0]->GetTextureOffset(), (Vector2{0, 0}));
     EXPECT_EQ(stage.Get<Renderer>("Own").SharedMaterials()[1]->GetTextureOffset(), (Vector2{2, 3}));
