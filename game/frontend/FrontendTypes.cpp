@@ -18,6 +18,7 @@
 #include "game/frontend/menus/SecondChapterPanel.h"
 #include "game/frontend/photo/PhotoModeController.h"
 #include "game/frontend/photo/ScreenshotService.h"
+#include "game/frontend/photo/ShareFailureActionList.h"
 #include "game/frontend/photo/ShareManager.h"
 #include "game/frontend/widgets/LabelDrivers.h"
 #include "game/frontend/widgets/LevelTitleCard.h"
@@ -69,6 +70,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& types) {
     types.Add<PhotoModeController>();
     types.Add<ScreenshotService>();
     types.Add<ShareManager>();
+    types.Add<ShareFailureActionList>();
 
     // Menus
     types.Add<AngleSetting>();

@@ -40,6 +40,9 @@ void ScreenRoot::Describe(TypeBuilder<ScreenRoot>& type) {
     type.Field("ReferenceResolutions", &ScreenRoot::ReferenceResolutions);
     type.Field("Scale", &ScreenRoot::Scale);
     type.State("UICamera", &ScreenRoot::UICamera);
+    type.Property("IsTablet", [](ScreenRoot&) { return IsTablet(); });
+    type.Property("ScreenWidth", [](ScreenRoot&) { return get_ScreenWidth(); });
+    type.Property("ScreenHeight", [](ScreenRoot&) { return get_ScreenHeight(); });
     type.Method("Resize", &ScreenRoot::Resize);
     type.Method("GetUICamera", &ScreenRoot::GetUICamera);
 }

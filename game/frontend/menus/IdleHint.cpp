@@ -60,7 +60,7 @@ void IdleHint::Update() {
     if (firstConditionOn || SecondCondition->get_IsOn()) {
         FadeOutIfShown(*SecondHint);
     } else if (SecondHint->Weight == 0 && !SecondHint->FadingIn && !FirstHint->FadingIn) {
-        SecondHint->FadeIn();
+        SecondHint->FadeIn();  // once: begun anew in every frame, the fade would never leave 0
     }
 }
 

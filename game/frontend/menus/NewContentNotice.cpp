@@ -19,8 +19,10 @@ namespace {
 
 /// A marker that is this number instead of a version says nothing about the current one.
 constexpr int kFlagMarker = 1;
+constexpr int kFewestVersionParts = 2;
+constexpr int kMostVersionParts = 4;
 
-/// Two to four numbers, which compare one by one; so 1.2 is lower than 1.2.0.
+/// The numbers compare one by one; so 1.2 is lower than 1.2.0.
 std::optional<std::vector<int>> ParseVersion(std::string_view text) {
     std::vector<int> version;
     for (const std::string& part : Text::Split(text, '.')) {
@@ -28,7 +30,7 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text) {
         if (!number || *number < 0) return std::nullopt;
         version.push_back(*number);
     }
-    if (version.size() < 2 || version.size() > 4) return std::nullopt;
+    if (Count(version) < kFewestVersionParts || Count(version) > kMostVersionParts) return std::nullopt;
     return version;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/graphics/assets/Material.h"
+#include "game/PhaseOrder.h"
 #include "game/flow/activation/ConditionalSequences.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/flow/sequences/ActionListComponent.h"
@@ -26,6 +27,7 @@ constexpr int kFinale = 7;
 
 void SecondChapterPanel::Describe(TypeBuilder<SecondChapterPanel>& type) {
     type.Base<Behaviour>();
+    type.Order(Callback::Start, PhaseOrder::kStartSequences);
     type.Field("SpecialReturnList", &SecondChapterPanel::SpecialReturnList);
     type.Field("RevealList", &SecondChapterPanel::RevealList);
     type.Field("AllCompletedList", &SecondChapterPanel::AllCompletedList);

@@ -152,9 +152,16 @@ TEST(PhotoMode, EveryWayOutLeavesTheLevelPlayable) {
         {"sheet cancelled",
          [](Stage& stage) {
              for (const char* button : {"ShutterButton", "ShareButton"}) TapButton(stage, button);
-             TapPanelButton(stage, "Cancel");
+             stage.Wait(1);
              EXPECT_EQ(Time::Scale(), 0);
-             TapButton(stage, "PreviewCloseButton");
+             TapPanelButton(stage, "Cancel");
+         }},
+        {"camera taken by the level while the sheet is up",
+         [](Stage& stage) {
+             for (const char* button : {"ShutterButton", "ShareButton"}) TapButton(stage, button);
+             stage.Get<CameraController>("MainCamera").SetZoomLevel(CameraZoomMode::Locked);
+             stage.Wait(1);
+             TapPanelButton(stage, "Message");
          }},
         {"camera taken by the level",
          [](Stage& stage) {
@@ -187,7 +194,6 @@ TEST(PhotoMode, AFailedWriteIsLoggedOnceAndTheEarlierPhotoIsNotPassedOff) {
     TapButton(stage, "SaveButton");
     TapPanelButton(stage, "OK");
     EXPECT_FALSE(Files::Exists(stage.Data().Path() + "/album"));
-    TapButton(stage, "PreviewCloseButton");
     ExpectPlayable(stage);
 }
 
