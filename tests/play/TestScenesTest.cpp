@@ -12,6 +12,7 @@
 #include "engine/graphics/renderers/Renderer.h"
 #include "game/devtools/harness/SceneTestDriver.h"
 #include "game/frontend/widgets/TouchUIElement.h"
+#include "tests/support/Handles.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SoundLog.h"
 #include "tests/support/Stage.h"
@@ -58,6 +59,31 @@ TEST_P(TestScene, PassesItsTestsAndLogsNoError) {
 
 INSTANTIATE_TEST_SUITE_P(Every, TestScene, testing::ValuesIn(ScenesIn("tests")),
                          [](const auto& info) { return std::filesystem::path(info.param).filename().string(); });
+
+TEST(TestScenes, WithTheGamesOwnTheyCarryEveryComponentType) {
+    // No scene holds these: the command line adds the first, and the second is only ever called as a class.
+    std::set<std::string> seen{"ReplayLevelTest", "ConversionTracker"};
+
+    Stage stage({.debugBuild = true});
+    const auto noteComponents = [&] {
+        for (const Ref<Component>& component : Scene::FindObjectsOfType<Component>(Search::IncludeInactive)) {
+            for (const Type* type = &component->GetType(); type; type = type->base) seen.insert(type->name);
+        }
+    };
+    for (const std::string& scene : ScenesIn("")) {
+        stage.Restart();
+        stage.Open(scene);
+        noteComponents();
+        stage.Step();  // for what a scene makes as it starts
+        noteComponents();
+    }
+
+    std::string unseen;
+    for (const Type* type : TypeRegistry::Get().All()) {
+        if (type->IsA(TypeOf<Component>()) && !seen.contains(type->name)) unseen += " " + type->name;
+    }
+    EXPECT_TRUE(unseen.empty()) << "Use these in a level or in content/scenes/tests:" << unseen;
+}
 
 TEST(TestScenes, MaterialsAreCutAndTinted) {
     Stage stage;
@@ -134,6 +160,21 @@ TEST(TestScenes, FingersWorkTheirTargets) {
 
     stage.TapOn("WayOut");
     EXPECT_EQ(stage.CountLogged("Quitting"), 1);
+}
+
+TEST(TestScenes, CranksCarryAndTransform) {
+    Stage stage;
+    stage.Open("tests/Cranks");
+    stage.Wait(0.6f);
+
+    ASSERT_TRUE(TurnHandle(stage, "Roll", 90));
+    ASSERT_TRUE(TurnHandle(stage, "Yaw", 90));
+    EXPECT_EQ(stage.Find("Rider").GetTransform().Up(), Vector3::Right());
+
+    ASSERT_TRUE(TurnHandle(stage, "Winder", 180));
+    EXPECT_TRUE(stage.WaitUntil([&] { return stage.Find("ScriptedSequence/Shine").IsActiveSelf(); }));
+    EXPECT_EQ(stage.PositionOf("Mast").y, 1.5f);
+    EXPECT_FALSE(stage.Find("FurledFlag").IsActiveSelf());
 }
 
 }  // namespace
