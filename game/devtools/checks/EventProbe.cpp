@@ -19,7 +19,11 @@ void EventProbe::Describe(TypeBuilder<EventProbe>& type) {
 
 void EventProbe::Fire(ProbeEvent kind) {
     if (kind != OnEvent) return;
-    Outcome == ProbeOutcome::Fail ? SceneTestSignals::Fail(GetGameObject()) : SceneTestSignals::Pass(GetGameObject());
+    if (Outcome == ProbeOutcome::Fail) {
+        SceneTestSignals::Fail(GetGameObject());
+    } else {
+        SceneTestSignals::Pass(GetGameObject());
+    }
     AfterFrames = 0;
     AfterSeconds = 0;
     StartFrame = std::numeric_limits<int>::min();

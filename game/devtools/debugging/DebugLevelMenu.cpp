@@ -38,6 +38,7 @@ void DebugLevelMenu::Describe(TypeBuilder<DebugLevelMenu>& type) {
     type.State("FrameTime", &DebugLevelMenu::FrameTime);
     type.State("LevelNames", &DebugLevelMenu::LevelNames);
     type.State("ScrollPosition", &DebugLevelMenu::ScrollPosition);
+    type.Method("HandleTouch", &DebugLevelMenu::HandleTouch);
 }
 
 Vector2 DebugLevelMenu::HotCorner() {

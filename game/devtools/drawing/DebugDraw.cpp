@@ -79,7 +79,10 @@ Ref<GameObject> DebugDraw::CreatePooledLine() {
     return line;
 }
 
-void DebugDraw::Awake() { Slot<DrawingInstance>().Instance = this; }
+void DebugDraw::Awake() {
+    Slot<DrawingInstance>().Instance = this;
+    lastGizmoFrame_ = Time::FrameCount();  // or a later scene's first primitives would expire undrawn
+}
 
 void DebugDraw::Update() {
     if (!Application::IsDebugBuild()) return;

@@ -56,13 +56,9 @@ void SceneTestDriver::Describe(TypeBuilder<SceneTestDriver>& type) {
     type.State("LogText", &SceneTestDriver::LogText);
     type.State("StackTraceText", &SceneTestDriver::StackTraceText);
     type.State("State", &SceneTestDriver::State);
-    type.Property("CurrentTest",
-                  [](SceneTestDriver& self) { return self.CurrentTest ? self.CurrentTest->TestObject : nullptr; });
-    type.Property("Results", [](SceneTestDriver& self) {
-        std::vector<SceneTestResultKind> kinds;
-        for (const auto& result : self.Results) kinds.push_back(result->Kind);
-        return kinds;
-    });
+    type.Property("CurrentTest", [](SceneTestDriver& self) { return self.CurrentTest; });
+    type.Property("Results", [](SceneTestDriver& self) { return self.Results; });
+    type.Property("Queue", [](SceneTestDriver& self) { return self.Queue; });
     type.Method("RunTests", &SceneTestDriver::RunTests);
     type.Method("WriteReport", &SceneTestDriver::WriteReport);
     type.Method("DisableAllTests", &SceneTestDriver::DisableAllTests);

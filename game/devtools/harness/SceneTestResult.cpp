@@ -1,5 +1,6 @@
 #include "game/devtools/harness/SceneTestResult.h"
 
+#include "engine/Scripting.h"
 #include "engine/core/Random.h"
 #include "game/devtools/harness/SceneTestCase.h"
 
@@ -22,8 +23,29 @@ std::string NewId() {
 
 }  // namespace
 
+void SceneTestResult::Describe(TypeBuilder<SceneTestResult>& type) {
+    type.State("TestObject", &SceneTestResult::TestObject);
+    type.State("Name", &SceneTestResult::Name);
+    type.State("Kind", &SceneTestResult::Kind);
+    type.State("Duration", &SceneTestResult::Duration);
+    type.State("Messages", &SceneTestResult::Messages);
+    type.State("StackTrace", &SceneTestResult::StackTrace);
+    type.State("IsRunning", &SceneTestResult::IsRunning);
+    type.Property("Id", &SceneTestResult::get_Id, &SceneTestResult::set_Id);
+    type.Property("State", &SceneTestResult::get_State);
+    type.Property("Executed", &SceneTestResult::Executed);
+    type.Property("IsSuccess", &SceneTestResult::IsSuccess);
+    type.Property("IsFailure", &SceneTestResult::IsFailure);
+    type.Property("IsIgnored", &SceneTestResult::IsIgnored);
+}
+
 SceneTestResult::SceneTestResult(Ref<GameObject> testObject)
-    : TestObject(testObject), Name(testObject ? testObject->GetName() : ""), Id(NewId()) {}
+    : TestObject(testObject), Name(testObject ? testObject->GetName() : "") {}
+
+const std::string& SceneTestResult::get_Id() {
+    if (Id.empty()) Id = NewId();
+    return Id;
+}
 
 TestOutcomeState SceneTestResult::get_State() const {
     switch (Kind) {

@@ -29,6 +29,8 @@ public:
 /// How one scene test went.
 class SceneTestResult final : public TestOutcome {
 public:
+    static void Describe(engine::TypeBuilder<SceneTestResult>& type);
+
     explicit SceneTestResult(engine::Ref<engine::GameObject> testObject);
 
     engine::Ref<engine::GameObject> TestObject;
@@ -38,7 +40,10 @@ public:
     std::string Messages;  ///< all that was logged while it ran
     std::string StackTrace;
     bool IsRunning = false;
-    std::string Id;
+
+    /// Drawn at the first call. Drawing it unasked would give a replay other random numbers than its recording had.
+    const std::string& get_Id();
+    void set_Id(const std::string& id) { Id = id; }
 
     TestOutcomeState get_State() const override;
     const std::string& get_Message() const override { return Messages; }
@@ -54,6 +59,9 @@ public:
     /// Null once the test's object has been destroyed.
     engine::Ref<SceneTestCase> TestCase() const;
     void Reset();
+
+private:
+    std::string Id;
 };
 
 }  // namespace game

@@ -35,10 +35,13 @@ void TouchRecorder::Describe(TypeBuilder<TouchRecorder>& type) {
     type.State("ScreenWidth", &TouchRecorder::ScreenWidth);
     type.State("ScreenHeight", &TouchRecorder::ScreenHeight);
     type.Property("FilePath", &TouchRecorder::get_FilePath);
+    type.Property("LevelName", [](TouchRecorder&) { return Slot<Recording>().LevelName; });
+    type.Property("Entries", [](TouchRecorder&) { return Slot<Recording>().Entries; });
     type.Property("EntryCount", [](TouchRecorder&) { return get_EntryCount(); });
     type.Method("StartRecording", &TouchRecorder::StartRecording);
     type.Method("Load", &TouchRecorder::Load);
     type.Method("Save", &TouchRecorder::Save);
+    type.Method("OnLevelCompleted", &TouchRecorder::OnLevelCompleted);
 }
 
 int TouchRecorder::get_EntryCount() { return Count(Slot<Recording>().Entries); }

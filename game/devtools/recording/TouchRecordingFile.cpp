@@ -1,5 +1,6 @@
 #include "game/devtools/recording/TouchRecordingFile.h"
 
+#include "engine/Scripting.h"
 #include "engine/core/storage/Files.h"
 #include "engine/core/text/Format.h"
 #include "engine/core/text/Node.h"
@@ -76,6 +77,11 @@ std::string EntryText(const TouchRecordingEntry& entry) {
 }
 
 }  // namespace
+
+void TouchRecordingEntry::Describe(TypeBuilder<TouchRecordingEntry>& type) {
+    type.State("Touch", &TouchRecordingEntry::Touch);
+    type.State("Time", &TouchRecordingEntry::Time);
+}
 
 std::optional<TouchRecordingFile> TouchRecordingFile::FromText(std::string_view text, std::string_view fileName) {
     const Node root = ParseXml(text, fileName);

@@ -9,7 +9,10 @@
 
 namespace game {
 
+/// A touch as it was at one moment.
 struct TouchRecordingEntry {
+    static void Describe(engine::TypeBuilder<TouchRecordingEntry>& type);
+
     TouchRecord Touch;
     float Time = 0;  ///< game time since the program started
 };

@@ -4,19 +4,12 @@
 #include "engine/graphics/assets/Material.h"
 #include "engine/input/Camera.h"
 #include "game/presentation/materials/MaterialInstance.h"
+#include "game/presentation/materials/PlaneDrivers.h"
 #include "game/presentation/materials/ShaderProperties.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-Vector4 PlaneThrough(const Vector3& point, const Vector3& normal) {
-    return {normal.x, normal.y, normal.z, Vector3::Dot(normal, point)};
-}
-
-}  // namespace
 
 void ClipPlaneFeeder::Describe(TypeBuilder<ClipPlaneFeeder>& type) {
     type.Base<Behaviour>();
@@ -24,7 +17,7 @@ void ClipPlaneFeeder::Describe(TypeBuilder<ClipPlaneFeeder>& type) {
 }
 
 void ClipPlaneFeeder::Update() {
-    const Vector4 plane = PlaneThrough(GetTransform().Position(), -GetTransform().Up());
+    const Vector4 plane = ShaderPlane(-GetTransform().Up(), GetTransform().Position());
     for (const Ref<Material>& material : Materials) material->SetVector(ClipPlane1Property, plane);
 }
 
@@ -44,8 +37,8 @@ Vector3 ViewSlabClipper::BesideAnchor(const Vector3& offset) const {
 
 void ViewSlabClipper::Update() {
     const Vector3 view = Camera::Main()->GetTransform().Forward();
-    const Vector4 first = PlaneThrough(BesideAnchor(OffsetB), Vector3::Cross(view, -Vector3::Up()));
-    Plane = PlaneThrough(BesideAnchor(OffsetA), Vector3::Cross(view, Vector3::Up()));
+    const Vector4 first = ShaderPlane(Vector3::Cross(view, -Vector3::Up()), BesideAnchor(OffsetB));
+    Plane = ShaderPlane(Vector3::Cross(view, Vector3::Up()), BesideAnchor(OffsetA));
     for (const Ref<MaterialInstance>& target : Targets) {
         target->get_Material()->SetVector(ClipPlane1Property, first);
         target->get_Material()->SetVector(ClipPlane2Property, Plane);

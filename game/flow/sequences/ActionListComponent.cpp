@@ -21,10 +21,12 @@ Routine ActionListComponent::RunRoutine() {
     const auto trace = [this](const char* what) {
         if (LevelController::IsTracing()) Log::Info(Format("Action list {} {}", this, what), this);
     };
+    const Ref<ActionListComponent> self = this;  // the coroutine is the caller's, and may outlive the list
     trace("begins");
     for (Routine run = Sequence.Run(); run.Advance();) {
         trace("waits");
         co_yield run.Current();
+        if (!self) co_return;
     }
     trace("has ended");
 }

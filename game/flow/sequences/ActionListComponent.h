@@ -16,7 +16,7 @@ public:
 
     /// Starts the sequence and returns.
     void Run();
-    /// The sequence, for a caller that waits on it.
+    /// The sequence, for a caller that waits on it. It ends early when this component is destroyed.
     engine::Routine RunRoutine();
 
     void OnDrawGizmos() override;

@@ -75,7 +75,7 @@ Routine SequenceAction::Perform() {
 }
 
 Routine SequenceAction::InvokeMethod() {
-    if (!IsBound && !FindTargetAndBind()) co_return;
+    if (!boundMethod_ && !FindTargetAndBind()) co_return;
 
     Routine method = CallGuarded(*boundMethod_, *boundComponent_);
     if (!method) co_return;

@@ -4,6 +4,7 @@
 #include "engine/graphics/assets/Material.h"
 #include "engine/input/Camera.h"
 #include "game/presentation/materials/MaterialInstance.h"
+#include "game/presentation/materials/PlaneDrivers.h"
 #include "game/presentation/materials/ShaderProperties.h"
 
 namespace game {
@@ -71,7 +72,7 @@ void CameraRelativeFacing::Update() {
 Vector4 CameraRelativeFacing::LayPlane(Transform& marker, const Vector3& edge) const {
     const Vector3 normal = Vector3::Cross(CameraForward, edge);
     marker.SetUp(normal);
-    return Vector4::From(normal, Vector3::Dot(normal, marker.Position()));
+    return ShaderPlane(normal, marker.Position());
 }
 
 // A plane that faces the wrong way is not written: the material keeps its last good one.

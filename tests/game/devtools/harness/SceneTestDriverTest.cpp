@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/Random.h"
+#include "engine/core/types/Values.h"
 #include "engine/graphics/renderers/Renderer.h"
 #include "game/devtools/checks/EventProbe.h"
 #include "game/devtools/harness/SceneTestDriver.h"
@@ -137,6 +139,20 @@ TEST_F(Harness, TheReportIsWellFormedWhateverTheTestsSayAndCountsErrorsAgainstSu
     for (const auto& [path, value] : expected)
         EXPECT_EQ(pugi::xpath_query(path).evaluate_string(report), value) << path;
     EXPECT_THAT(pugi::xpath_query("//failure/message").evaluate_string(report), HasSubstr("ends ]]> early"));
+}
+
+TEST_F(Harness, LeavesTheGameItsRandomNumbersAndShowsItsResultsByPath) {
+    const float first = Random::Value();
+    stage.Restart();
+    SceneTestDriver& driver = Load({"SceneTestCase: {}, EventProbe: {Outcome: Fail}"});
+    RunToTheEnd();
+    EXPECT_EQ(Random::Value(), first);
+
+    const auto read = [&](const char* path) { return ToJson(FollowPath(Value::OfObject(driver), path)); };
+    EXPECT_EQ(read("Results.0.Kind"), "1");
+    EXPECT_EQ(read("Queue"), "[]");
+    EXPECT_EQ(read("CurrentTest"), "null");
+    EXPECT_THAT(read("Results.0.Id"), testing::MatchesRegex(R"(".{8}-.{4}-4.{3}-[89ab].{3}-.{12}")"));
 }
 
 TEST_F(Harness, SeveralDriversAreAllRemoved) {

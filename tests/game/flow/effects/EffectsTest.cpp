@@ -2,8 +2,10 @@
 
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/renderers/LineRenderer.h"
+#include "engine/input/Camera.h"
 #include "game/flow/effects/HeightFollower.h"
 #include "game/flow/sequences/SequenceAction.h"
+#include "game/mechanisms/touch/TapToWalk.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "game/presentation/materials/ShaderProperties.h"
 #include "tests/support/Stage.h"
@@ -75,6 +77,31 @@ TEST(HeightFollower, OnlyEverSinksAndJumpsWhenTheStepIsSkipped) {
         stage.Find("Boat").GetTransform().SetPosition({0, 5, 0});
         stage.Wait(1);
         EXPECT_EQ(stage.PositionOf("Sea"), (Vector3{1, -4.91f, 2}));
+    }
+}
+
+TEST(HeightFollower, TurnsToItsReferenceAndLendsThePlayerItsCamera) {
+    for (const float depth : {10.0f, 400.0f}) {
+        test::Stage stage(Format(R"(
+            - {{name: Rig, prefab: LevelRig}}
+            - {{name: Home, prefab: Tile}}
+            - {{name: Player, prefab: Player}}
+            - {{name: Boat, position: [0, {}, 0], components: {{Camera: {{enabled: false}}}}}}
+            - {{name: Bubbles, position: [5, 5, 5]}}
+            - {{name: Sea}}
+            - name: Tide
+              components:
+                HeightFollower: {{Follower: Sea, ReferenceA: Boat, Attached: Bubbles, TapCamera: Boat}})",
+                                 -depth));
+        stage.Step();
+        stage.Get<HeightFollower>("Tide").Active = true;
+        stage.Find("Tide").SendMessage("BeginFollowReference");
+        stage.Find("Tide").SendMessage("UseOwnCamera");
+        stage.Wait(8);
+        EXPECT_NEAR(stage.PositionOf("Sea").y, -depth - 1.91f, 0.02f) << "also beyond the smoother's usual range";
+        EXPECT_EQ(stage.Find("Sea").IsActiveSelf(), depth <= 10);
+        EXPECT_EQ(stage.PositionOf("Player/Bubbles"), stage.PositionOf("Player"));
+        EXPECT_EQ(stage.Get<TapToWalk>("Player").ViewCamera->GetName(), "Boat");
     }
 }
 

@@ -101,6 +101,20 @@ TEST_F(Sequences, AStepStopsWaitingForAListThatIsDestroyed) {
     EXPECT_EQ(NotesAfter(1.2f), "XYA");
 }
 
+TEST_F(Sequences, AListRunByAnotherComponentEndsWhenItIsDestroyed) {
+    Load("$Slowly, $A");
+    stage.Get<LevelController>("Level").StartCoroutine(stage.Get<ActionListComponent>("Script").RunRoutine());
+    stage.Step(2);
+    Scene::Destroy(stage.Find("Script"));
+    EXPECT_EQ(NotesAfter(1.2f), "XY");
+}
+
+TEST_F(Sequences, AStepBindsWhateverContentSaysOfItsBinding) {
+    Load("{IsBound: true, Target: Notebook, ComponentTypeName: Notebook, MethodName: A}");
+    Run();
+    EXPECT_EQ(Notes(), "A");
+}
+
 TEST_F(Sequences, AStepThatCannotBindWarnsAndIsPassedOver) {
     Load(
         "{MethodName: Lost}, {Target: Lift, ComponentTypeName: Winch}, {Target: Lift, ComponentTypeName: Notebook}, "

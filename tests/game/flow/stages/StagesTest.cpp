@@ -88,4 +88,27 @@ TEST(SequentialReveal, RevealsWalkersEverFasterAndRunsItsLastListOnce) {
     }
 }
 
+TEST(SequentialReveal, FinishesItsMechanismAndSwitchesBothSelectors) {
+    test::Stage stage(R"(
+        - {name: Rig, prefab: LevelRig}
+        - {name: Walker, components: {ScriptedWalker: {Body: ., enabled: false}, MeshRenderer: {}}}
+        - {name: A0, components: &item {SelectorItem: {Parts: [.], HiddenPosition: [0, 99, 0]}}}
+        - {name: A1, components: *item}
+        - {name: B0, components: *item}
+        - {name: B1, components: *item}
+        - {name: A, components: {IndexedSelector: {Items: [A0, A1]}}}
+        - {name: B, components: {IndexedSelector: {Items: [B0, B1]}}}
+        - {name: Wheel, components: {Rotator: {}}}
+        - name: Finale
+          components:
+            SequentialReveal: {StartWalker: Walker, SelectorA: A, SelectorB: B, MovingObject: Wheel, FinishedMechanism: Wheel})");
+    stage.Step();
+    stage.Get<Rotator>("Wheel").SetAngle(270);
+    stage.Find("Finale").SendMessage("FinishMechanism");
+    EXPECT_EQ(Mathf::DeltaAngle(stage.Get<Rotator>("Wheel").Angle, 360), 0);
+    std::vector<float> heights;
+    for (const char* item : {"A0", "A1", "B0", "B1"}) heights.push_back(stage.PositionOf(item).y);
+    EXPECT_THAT(heights, ElementsAre(99, 0, 0, 99));
+}
+
 }  // namespace
