@@ -90,10 +90,7 @@ void PressureSwitch::StopWalkers() {
 
 void PressureSwitch::OnTriggered() {
     if (SwitchAnimation && PressClip && (!IsOn || Momentary)) {
-        AnimationState& state = *SwitchAnimation->GetState(PressClip->GetName());
-        state.Time = 0;
-        state.Speed = 1;
-        SwitchAnimation->Play(PressClip->GetName());
+        PlayAtSpeed(*SwitchAnimation, PressClip->GetName(), 1);
     }
     IsOn = true;
     Released = false;

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/level/LevelController.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/flow/watchers/HintController.h"
 #include "game/mechanisms/handles/DragHandle.h"
 #include "game/mechanisms/movers/PointMover.h"
@@ -72,25 +73,18 @@ void HandleZoneSequence::Update() {
 Routine HandleZoneSequence::Show() {
     co_yield WaitForSeconds(kPauseBeforeShow);
     Handle->SetEnabled(false);
-    PlayZoneClip(0, 1);
+    PlayAtSpeed(*ZoneAnimation, 1);
     co_yield WaitForSeconds(kPauseBeforeReveal);
 
     Reveal->SetActive(true);
     const Ref<Animation> revealed = Reveal->GetComponent<Animation>();
     revealed->Play();
-    while (revealed->IsPlaying()) co_yield NextFrame;
+    co_yield WaitWhilePlaying(revealed);
 
     Reveal->SetActive(false);
-    PlayZoneClip(ZoneAnimation->Clip->Length, kClosingSpeed);
+    PlayAtSpeed(*ZoneAnimation, kClosingSpeed);
     Handle->SetEnabled(true);
     Finished = true;
-}
-
-void HandleZoneSequence::PlayZoneClip(float from, float speed) {
-    AnimationState& state = *ZoneAnimation->GetState(ZoneAnimation->Clip->GetName());
-    state.Time = from;
-    state.Speed = speed;
-    ZoneAnimation->Play();
 }
 
 void InteractionGate::Describe(TypeBuilder<InteractionGate>& type) {

@@ -47,7 +47,6 @@ public:
 
 private:
     engine::Routine Show();
-    void PlayZoneClip(float from, float speed);
 };
 
 /// Lets a handle's mechanism be moved only when a script allows it and the player stands still on level ground.

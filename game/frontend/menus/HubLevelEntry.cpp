@@ -7,6 +7,7 @@
 #include "game/flow/level/LevelPortal.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/flow/sequences/ActionListComponent.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/frontend/menus/HubMenuController.h"
 #include "game/mechanisms/movers/Switchable.h"
 
@@ -63,10 +64,7 @@ void HubLevelEntry::ShowLocked() {
     PlayPose(LockedClip);
 }
 
-void HubLevelEntry::PlayPose(Ref<AnimationClip> clip) {
-    Animation->Clip = clip;
-    Animation->Play();
-}
+void HubLevelEntry::PlayPose(Ref<AnimationClip> clip) { PlayAsDefault(*Animation, clip); }
 
 void HubLevelEntry::LinkPortal() { Portal->SetLevel(LevelId); }
 

@@ -12,6 +12,7 @@
 #include "game/devtools/debugging/DebugLevelMenu.h"
 #include "game/devtools/recording/TouchRecorder.h"
 #include "game/flow/level/LevelController.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/frontend/layout/ScreenRoot.h"
 #include "game/frontend/widgets/UIHitTester.h"
 #include "game/mechanisms/touch/TouchTarget.h"
@@ -339,8 +340,7 @@ void TouchInputManager::LateUpdate() {
 
     IndicatorVisible = wanted;
     if (wanted) Indicator->GetGameObject().SetActive(true);
-    IndicatorAnimation->Clip = wanted ? IndicatorShowClip : IndicatorHideClip;
-    IndicatorAnimation->Play();
+    PlayAsDefault(*IndicatorAnimation, wanted ? IndicatorShowClip : IndicatorHideClip);
 }
 
 /// False when there is nothing to point at.

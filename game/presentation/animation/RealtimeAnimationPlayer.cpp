@@ -2,6 +2,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "game/flow/sequences/ClipPlayback.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ void RealtimeAnimationPlayer::Play() {
     const Ref<Animation> animation = GetComponent<Animation>();
     if (!animation) return;
 
-    animation->Clip = Clip;
-    animation->Play();
+    PlayAsDefault(*animation, Clip);
     AnimationState& state = *animation->GetState(Clip->GetName());
     State = state;
     Log::Info(Format("Playing a clip on real time, seconds: {}", state.Length()), this);

@@ -2,6 +2,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/frontend/layout/ScreenRoot.h"
 #include "game/frontend/photo/PhotoModeController.h"
 
@@ -36,11 +37,7 @@ void ScriptedPlacement::Describe(TypeBuilder<ScriptedPlacement>& type) {
     type.Method("PlayTransition", &ScriptedPlacement::PlayTransition);
 }
 
-void ScriptedPlacement::PlayTransition() {
-    const Ref<Animation> animation = GetComponent<Animation>();
-    animation->Clip = Clip;
-    animation->Play();
-}
+void ScriptedPlacement::PlayTransition() { PlayAsDefault(*GetComponent<Animation>(), Clip); }
 
 void ScriptedPlacement::Start() {
     const Ref<ScreenRoot> root = ScreenRoot::Find();

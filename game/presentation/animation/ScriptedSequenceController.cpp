@@ -5,8 +5,8 @@
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/renderers/MeshRenderer.h"
 #include "game/flow/level/LevelController.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/navigation/NavManager.h"
-#include "game/presentation/animation/ClipPlayback.h"
 #include "game/presentation/animation/ComponentReadings.h"
 #include "game/presentation/materials/ShaderProperties.h"
 
@@ -18,6 +18,21 @@ namespace {
 
 constexpr float kFadeStep = 0.05f;
 constexpr float kFadeStepSeconds = 0.05f;
+
+// The speeds of the clips and the pauses between them, going forward...
+constexpr float kExtraSpeed = 1.5f;
+constexpr float kMainSpeed = 0.5f;
+constexpr float kMainLeadSeconds = 2;
+constexpr float kMovingSpeedInFade = 1.5f;
+constexpr float kMovingSpeedAfterFade = 3;
+
+// ...and going back.
+constexpr float kExtraReturnSpeed = -2;
+constexpr float kFastReturnSpeed = -3;
+constexpr float kFastReturnSeconds = 1;
+constexpr float kSlowReturnSpeed = -1.5f;
+constexpr float kSlowReturnSeconds = 2;
+constexpr float kMainReturnSpeed = -1;
 
 }  // namespace
 
@@ -77,17 +92,17 @@ Routine ScriptedSequenceController::RunStage(int stage) {
 
 Routine ScriptedSequenceController::RunForward() {
     BringInExtras();
-    PlayAtSpeed(*MainAnimation, kMainClip, 0.5f);
-    co_yield WaitForSeconds(2);
+    PlayAtSpeed(*MainAnimation, kMainClip, kMainSpeed);
+    co_yield WaitForSeconds(kMainLeadSeconds);
 
     IdleObject->SetActive(false);
     MovingObject->SetActive(true);
-    PlayAtSpeed(*MovingAnimation(), kMovingClip, 1.5f);
+    PlayAtSpeed(*MovingAnimation(), kMovingClip, kMovingSpeedInFade);
     FadedOutObject->SetActive(false);
     co_yield FadeTo(true);
 
     while (MovingAnimation()->IsPlaying()) {
-        MovingAnimation()->GetState(kMovingClip)->Speed = 3;
+        MovingAnimation()->GetState(kMovingClip)->Speed = kMovingSpeedAfterFade;
         co_yield NextFrame;
     }
     if (ExtraB->IsActiveSelf()) {
@@ -98,15 +113,15 @@ Routine ScriptedSequenceController::RunForward() {
 
 Routine ScriptedSequenceController::RunBackward() {
     if (ExtraA->IsActiveSelf()) {
-        PlayAtSpeed(*ExtraAAnimation, kExtraAClip, -2);
-        if (ExtraB->IsActiveSelf()) PlayAtSpeed(*ExtraBAnimation, kExtraBClip, -2);
+        PlayAtSpeed(*ExtraAAnimation, kExtraAClip, kExtraReturnSpeed);
+        if (ExtraB->IsActiveSelf()) PlayAtSpeed(*ExtraBAnimation, kExtraBClip, kExtraReturnSpeed);
     }
-    PlayAtSpeed(*MovingAnimation(), kMovingClip, -3);
-    co_yield WaitForSeconds(1);
-    MovingAnimation()->GetState(kMovingClip)->Speed = -1.5f;
-    co_yield WaitForSeconds(2);
+    PlayAtSpeed(*MovingAnimation(), kMovingClip, kFastReturnSpeed);
+    co_yield WaitForSeconds(kFastReturnSeconds);
+    MovingAnimation()->GetState(kMovingClip)->Speed = kSlowReturnSpeed;
+    co_yield WaitForSeconds(kSlowReturnSeconds);
 
-    PlayAtSpeed(*MainAnimation, kMainClip, -1);
+    PlayAtSpeed(*MainAnimation, kMainClip, kMainReturnSpeed);
     co_yield FadeTo(false);
     FadedOutObject->SetActive(true);
 
@@ -120,12 +135,12 @@ Routine ScriptedSequenceController::RunBackward() {
 void ScriptedSequenceController::BringInExtras() {
     if (!ReadFirstStateFlag(*ConditionA)) return;
     ExtraA->SetActive(true);
-    PlayAtSpeed(*ExtraAAnimation, kExtraAClip, 1.5f);
+    PlayAtSpeed(*ExtraAAnimation, kExtraAClip, kExtraSpeed);
 
     if (!ReadFirstStateFlag(*ConditionB)) return;
     ExtraBAlternative->SetActive(false);
     ExtraB->SetActive(true);
-    PlayAtSpeed(*ExtraBAnimation, kExtraBClip, 1.5f);
+    PlayAtSpeed(*ExtraBAnimation, kExtraBClip, kExtraSpeed);
 }
 
 Routine ScriptedSequenceController::PutAwayExtras() {

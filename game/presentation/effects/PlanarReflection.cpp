@@ -69,8 +69,9 @@ void PlanarReflection::RenderReflectionFor(Camera& camera) {
     if (std::ranges::any_of(RenderedCameras, [&](Ref<Camera> rendered) { return rendered == &camera; })) return;
     if (!ReflectionCamera) ReflectionCamera = CreateReflectionCamera(camera);
     // Each time, because being disabled takes the texture away again.
-    for (const Ref<Material>& material : Materials)
+    for (const Ref<Material>& material : Materials) {
         material->SetTexture(TextureProperty, ReflectionCamera->TargetTexture);
+    }
     RenderReflection(camera, ReflectionCamera);
     RenderedCameras.push_back(camera);
 }
@@ -97,8 +98,10 @@ void PlanarReflection::SetupCamera(Camera& mirror) const {
 
 Ref<RenderTexture> PlanarReflection::CreateTexture(const Camera& camera) {
     constexpr int kDepthBits = 24;
+    constexpr float kUsualScale = 0.5f;
+    constexpr float kHighQualityScale = 0.75f;
     const auto scaled = [this](int pixels) {
-        return Mathf::FloorToInt((HighQuality ? 0.75f : 0.5f) * static_cast<float>(pixels));
+        return Mathf::FloorToInt((HighQuality ? kHighQualityScale : kUsualScale) * static_cast<float>(pixels));
     };
     const RenderTextureFormat format = RenderTexture::Supports(RenderTextureFormat::RGB565)
                                            ? RenderTextureFormat::RGB565

@@ -19,6 +19,13 @@ namespace {
 constexpr int kMostColumns = 512;
 constexpr int kVerticesPerCell = 6;
 
+// The speeds of an emitted particle.
+constexpr float kMostDrift = 0.4f;
+constexpr float kLeastLift = 1;
+constexpr float kMostLift = 1.5f;
+
+constexpr float kPlaceGizmoSide = 0.2f;
+
 }  // namespace
 
 void RandomMeshGenerator::Describe(TypeBuilder<RandomMeshGenerator>& type) {
@@ -145,14 +152,15 @@ void RandomMeshEmitter::Update() {
     const Vector3 place = At(places, Random::Range(0, Count(places)));
     if (Time::FrameCount() % FrameInterval != 0) return;
 
-    const Vector3 velocity{Random::Range(-0.4f, 0.4f), Random::Range(1.0f, 1.5f), Random::Range(-0.4f, 0.4f)};
+    const Vector3 velocity{Random::Range(-kMostDrift, kMostDrift), Random::Range(kLeastLift, kMostLift),
+                           Random::Range(-kMostDrift, kMostDrift)};
     GetComponent<ParticleSystem>()->Emit({place, velocity, Random::Range(SizeMin, SizeMax), Lifetime, Color::White()});
 }
 
 void RandomMeshEmitter::OnDrawGizmos() {
     Gizmos::SetColor(Color::White());
     for (int band = 0; band < Mathf::Min(kTopBand, Count(Buckets)); ++band) {
-        for (const Vector3& place : At(Buckets, band)) Gizmos::DrawCube(place, Vector3::One() * 0.2f);
+        for (const Vector3& place : At(Buckets, band)) Gizmos::DrawCube(place, Vector3::One() * kPlaceGizmoSide);
     }
 }
 

@@ -15,7 +15,8 @@ void Respawner::Describe(TypeBuilder<Respawner>& type) {
 
 void Respawner::Update() {
     if (GetTransform().Position().y >= KillHeight) return;
-    const auto scatter = [] { return static_cast<float>(Random::Range(-2, 2)); };
+    constexpr int kScatter = 2;  // whole units; the upper end is never drawn
+    const auto scatter = [] { return static_cast<float>(Random::Range(-kScatter, kScatter)); };
     GetTransform().SetPosition(RespawnPoint + Vector3{scatter(), 0, scatter()});
     GetComponent<Rigidbody>()->Velocity = Vector3::Zero();
 }

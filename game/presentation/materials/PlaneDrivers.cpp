@@ -35,11 +35,13 @@ void ClipPlaneSetter::Update() {
 }
 
 void ClipPlaneSetter::OnDrawGizmos() {
+    constexpr float kSheetSide = 10;
+    constexpr float kSheetOpacity = 0.25f;
     Gizmos::SetColor(Color::Yellow());
     Gizmos::DrawRay(GetTransform().Position(), GetTransform().Forward());
-    Gizmos::SetColor(Color::Yellow().WithAlpha(0.25f));
+    Gizmos::SetColor(Color::Yellow().WithAlpha(kSheetOpacity));
     Gizmos::SetMatrix(GetTransform().LocalToWorldMatrix());
-    Gizmos::DrawCube(Vector3::Zero(), {10, 10, 0});
+    Gizmos::DrawCube(Vector3::Zero(), {kSheetSide, kSheetSide, 0});
     Gizmos::SetMatrix(Matrix4x4::Identity());
 }
 

@@ -72,15 +72,16 @@ void TextureFlipbook::SetMaterial(Ref<Material> material, bool makeCopy) {
     material->SetTextureScale(AnimatedTextureProperty, TileScale);
 }
 
-int TextureFlipbook::TileCount() const {
+void TextureFlipbook::CheckSheet() const {
     constexpr int kMostAcross = 4096;
     if (std::min(Columns, Rows) < 1 || std::max(Columns, Rows) > kMostAcross) {
         throw ArgumentError(Format("a sheet cannot have {} x {} tiles", Columns, Rows));
     }
-    return Columns * Rows;
+    if (TileDivisor.x == 0 || TileDivisor.y == 0) throw ArgumentError("TileDivisor cannot be 0");
 }
 
 void TextureFlipbook::ComputeTileScale() {
+    CheckSheet();
     const Vector2 cell{1 / static_cast<float>(Columns), 1 / static_cast<float>(Rows)};
     TileScale = Vector2{cell.x / TileDivisor.x, cell.y / TileDivisor.y} - TileShrink;
 }
@@ -95,7 +96,8 @@ void TextureFlipbook::ShowFrame(int frame) {
 }
 
 Routine TextureFlipbook::Playback() {
-    int frameCount = TileCount();
+    CheckSheet();
+    int frameCount = Columns * Rows;
     Playing = true;
     // The bottom row is the last of a run, but has the lowest numbers: a single run wraps once to reach it.
     for (bool onLastRow = false;;) {

@@ -51,7 +51,8 @@ public:
     void OnDestroy() override;
 
 private:
-    int TileCount() const;
+    /// Throws when the settings describe no tiles.
+    void CheckSheet() const;
     void ComputeTileScale();
     void ShowFrame(int frame);
     engine::Routine Playback();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/flow/sequences/ActionSequence.h"
+#include "game/presentation/materials/ShaderProperties.h"
 
 namespace engine {
 class Animation;
@@ -17,7 +18,7 @@ class AnimatedProp : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<AnimatedProp>& type);
 
-    static constexpr std::string_view PropValueProperty = "_Glow";
+    static constexpr std::string_view PropValueProperty = EffectAmountProperty;
 
     bool Enabled = true;  ///< while false, its steps take one frame and play nothing
     float WaitMinA = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/navigation/creatures/RigidbodyWatcher.h"
-#include "game/presentation/animation/ClipPlayback.h"
 
 namespace game {
 
@@ -15,9 +15,7 @@ constexpr float kPauseSeconds = 2;
 constexpr float kOpeningSpeed = 1;
 constexpr float kShuttingSpeed = -2.5f;
 
-/// Shows an object for the length of its clip.
-Routine Present(Ref<GameObject> object) {
-    object->SetActive(true);
+Routine PlayAndHide(Ref<GameObject> object) {
     const Ref<Animation> animation = object->GetComponentInChildren<Animation>();
     animation->Play();
     co_yield WaitWhilePlaying(animation);
@@ -49,22 +47,20 @@ void FoundObjectAnimationPlayer::Activate(const TouchRecord& touch) {
 
 Routine FoundObjectAnimationPlayer::Reveal() {
     co_yield WaitForSeconds(kPauseSeconds);
-    MoveLid(kOpeningSpeed);
+    PlayAtSpeed(*BoxAnimation, kOpeningSpeed);
     co_yield WaitForSeconds(kPauseSeconds);
 
     if (Watcher->Done) {
+        FoundObject->SetActive(true);
         HiddenWhenFound->SetActive(false);
-        co_yield Present(FoundObject);
+        co_yield PlayAndHide(FoundObject);
         Found = true;
     } else {
-        co_yield Present(EmptyObject);
+        EmptyObject->SetActive(true);
+        co_yield PlayAndHide(EmptyObject);
         Opened = false;
     }
-    MoveLid(kShuttingSpeed);
-}
-
-void FoundObjectAnimationPlayer::MoveLid(float speed) {
-    PlayAtSpeed(*BoxAnimation, BoxAnimation->Clip->GetName(), speed);
+    PlayAtSpeed(*BoxAnimation, kShuttingSpeed);
 }
 
 }  // namespace game

@@ -34,7 +34,6 @@ public:
 
 private:
     engine::Routine Reveal();
-    void MoveLid(float speed);
 };
 
 }  // namespace game

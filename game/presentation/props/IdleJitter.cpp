@@ -2,6 +2,7 @@
 
 #include "engine/Scripting.h"
 #include "engine/animation/Animation.h"
+#include "game/flow/sequences/ClipPlayback.h"
 #include "game/flow/sequences/SequenceAction.h"
 
 namespace game {
@@ -45,9 +46,7 @@ void IdleJitter::HoldShake() {
 void IdleJitter::PlayClip() {
     if (SequenceAction::get_Skip()) return;
     Active = false;
-    const Ref<Animation> animation = GetComponent<Animation>();
-    animation->Clip = Clip;
-    animation->Play();
+    PlayAsDefault(*GetComponent<Animation>(), Clip);
 }
 
 void IdleJitter::Update() {

@@ -60,7 +60,10 @@ void RandomBillboard::Describe(TypeBuilder<RandomBillboard>& type) {
     type.Field("WobbleAngle", &RandomBillboard::WobbleAngle);
 }
 
-void RandomBillboard::Start() { Phase = Random::Value() * 90; }
+void RandomBillboard::Start() {
+    constexpr float kPhaseSpread = 90;
+    Phase = Random::Value() * kPhaseSpread;
+}
 
 void RandomBillboard::Update() {
     Vector3 forward = -Camera::Main()->GetTransform().Forward();

@@ -26,6 +26,8 @@ constexpr std::string_view kSeaLoopEvent = "SeaLoop";
 constexpr float kMusicDelay = 0.5f;
 constexpr float kSecondaryPause = 2;
 
+bool IsAbout(Ref<NpcWalker> walker) { return walker && walker->GetGameObject().IsActiveInHierarchy(); }
+
 void StopWhereverActive(std::string_view event) {
     if (Audio::IsActive(event)) Audio::StopAll(event);
 }
@@ -84,16 +86,22 @@ void LevelAudioController::LetNearestWalkerSound() {
     Ref<NpcWalker> nearest;
     float nearestDistance = 0;
     for (const Ref<NpcWalker>& walker : Walkers) {
-        if (!walker || !walker->GetGameObject().IsActiveInHierarchy()) continue;
+        if (!IsAbout(walker)) continue;
         const float distance = Vector3::Distance(player->GetTransform().Position(), walker->GetTransform().Position());
         if (!nearest || distance < nearestDistance) {
             nearest = walker;
             nearestDistance = distance;
         }
-        if (const auto group = walker->get_SoundGroup()) group->Suppress(WalkerEvent);
     }
-    if (!nearest || !nearest->InView) return;
-    if (const auto group = nearest->get_SoundGroup()) group->Unsuppress(WalkerEvent);
+    for (const Ref<NpcWalker>& walker : Walkers) {
+        const Ref<AnimationSoundGroup> group = IsAbout(walker) ? walker->get_SoundGroup() : nullptr;
+        if (!group) continue;
+        if (walker == nearest && walker->InView) {
+            group->Unsuppress(WalkerEvent);
+        } else {
+            group->Suppress(WalkerEvent);
+        }
+    }
 }
 
 void LevelAudioController::StartLevelMusic() {

@@ -39,6 +39,7 @@ void NoteTableRegistry::Describe(TypeBuilder<NoteTableRegistry>& type) {
     type.Base<Behaviour>();
     type.Field("Tables", &NoteTableRegistry::Tables);
     type.Field("NoteRoot", &NoteTableRegistry::NoteRoot);
+    type.Property("Registered", [](NoteTableRegistry&) { return Slot<NoteTables>().Registered; });
 }
 
 std::string NoteTableRegistry::NoteEvent(std::string_view instrument, int note) {

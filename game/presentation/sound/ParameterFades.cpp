@@ -35,9 +35,8 @@ void ParameterFade::Describe(TypeBuilder<ParameterFade>& type) {
 }
 
 Routine ParameterFade::FadeAndWait() {
-    const Ref<ParameterFade> self = this;  // whoever waits may outlive it
     StartFade();
-    while (self && Fading) co_yield NextFrame;
+    while (Fading) co_yield NextFrame;
 }
 
 void ParameterFade::BeginFrom(float value) {

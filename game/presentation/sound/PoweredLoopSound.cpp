@@ -61,8 +61,9 @@ void PoweredLoopSound::Update() {
         if (On && !Audio::IsActive(LoopEvent, GetGameObject())) Audio::Play(LoopEvent, GetGameObject());
         Audio::SetParameter(LoopEvent, PowerParameter, Level * Volume, GetGameObject());
     }
-    for (const Ref<MaterialInstance>& instance : Materials)
+    for (const Ref<MaterialInstance>& instance : Materials) {
         instance->get_Material()->SetFloat(PowerLevelProperty, Level);
+    }
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/presentation/sound/LevelAudioController.h"
 #include "tests/support/Menus.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,7 @@ TEST_F(Menus, CompletingChapterOneIsCelebratedOnceAndOpensTheCrossings) {
     StartIn(Lighthouse);
     Complete(Harbour);
     EXPECT_TRUE(Shows("Celebration"));
+    EXPECT_TRUE(LevelAudioController::OfLevel()->StartBlocked) << "the celebration starts the music itself";
     EXPECT_EQ(WheelAngle(), 324);
     EXPECT_EQ(AlphaOf("FerryBadge"), 1);
     stage.Step();
@@ -134,6 +136,7 @@ TEST_F(Menus, CompletingChapterOneIsCelebratedOnceAndOpensTheCrossings) {
     EXPECT_EQ(Device::Get().SleepTimeout, Device::kSystemSleepSetting);
     EnterFromMenu(stage, Harbour);
     EXPECT_FALSE(Shows("Celebration"));
+    EXPECT_FALSE(LevelAudioController::OfLevel()->StartBlocked);
     EXPECT_EQ(AlphaOf("FerryBadge"), 0);
     EXPECT_EQ(WheelAngle(), 324);
     EXPECT_EQ(LevelRegistry::get_CurrentLevel(), Harbour);

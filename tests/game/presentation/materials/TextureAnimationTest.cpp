@@ -41,9 +41,17 @@ TEST(TextureFlipbook, ShowsItsTilesInReadingOrder) {
         stage.Load(Sheet("OwnMaterial: true, " + fields));
         EXPECT_EQ(TilesShown(stage, 62), tiles) << fields;
     }
-    stage.Load(Sheet("Columns: 0"));
-    stage.Step();
-    EXPECT_TRUE(stage.TakeError("0 x 2 tiles"));
+}
+
+TEST(TextureFlipbook, ASheetWithoutTilesIsAnErrorAndLeavesTheMaterialAlone) {
+    Stage stage;
+    for (const auto& [fields, error] :
+         {std::pair{"Columns: 0, PlayOnStart: false", "0 x 2 tiles"}, {"TileDivisor: [1, 0]", "TileDivisor"}}) {
+        stage.Load(Sheet(fields));
+        stage.Step();
+        EXPECT_TRUE(stage.TakeError(error)) << fields;
+        EXPECT_EQ(stage.Get<Renderer>("Sheet").SharedMaterial()->GetTextureScale(), (Vector2{1, 1})) << fields;
+    }
 }
 
 TEST(TextureFlipbook, ARestartedRunEndsOnceAndHides) {

@@ -119,6 +119,21 @@ TEST(IdleJitter, AHeldShakeStaysNearAndSpringsBackButNotWhileSkipping) {
     EXPECT_LT(widestOver(10), 0.001f);
 }
 
+TEST(IdleJitter, LeavesItsObjectToAClipUntilThatCallsResume) {
+    Stage stage(R"(
+      - name: Lid
+        components:
+          Animation: {Clips: [{name: Hop, curves: {.: {position.y: {0: 0, 1: 2}}}, events: [{time: 1, call: Resume}]}]}
+          IdleJitter: {Clip: {name: Hop}})");
+    IdleJitter& jitter = stage.Get<IdleJitter>("Lid");
+    jitter.PlayClip();
+    stage.Wait(0.9f);
+    EXPECT_FALSE(jitter.Active);
+    EXPECT_GT(stage.PositionOf("Lid").y, 1.5f);
+    stage.Wait(4);
+    EXPECT_TRUE(Near(stage.PositionOf("Lid"), {}, 0.001f));
+}
+
 TEST(AnimatedProp, LoopsItsSequenceUntilDisabledAndShowsItsSourcesValue) {
     Stage stage(
         Level(R"({name: Prop, components: {ConstantRotation: {Speed: 0.75}, MeshRenderer: {Material: materials/Plain},

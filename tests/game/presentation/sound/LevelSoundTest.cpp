@@ -18,6 +18,7 @@
 #include "game/presentation/sound/LevelAudioController.h"
 #include "game/presentation/sound/ParameterFades.h"
 #include "game/presentation/sound/PoweredLoopSound.h"
+#include "game/presentation/sound/SoundCommands.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SoundLog.h"
 #include "tests/support/Stage.h"
@@ -235,6 +236,15 @@ TEST(RotatorSounds, FollowTheAngleAndMarkTheFirstRestUpsideDown) {
     level.Call("StartRamp");
     level.stage.Step(2);
     EXPECT_EQ(level.log.TakeParameter("RotatorDrone", "Ramp"), 1);
+}
+
+TEST(SoundCommands, PostEvenWhileStepsAreSkipped) {
+    Level level("AudioSwitchEmitter: {EventName: RotatorDrone, Selection: Deep}, SoundEventRelay: {}");
+    SequenceAction::set_Skip(true);
+    level.Call("Emit");
+    level.stage.Get<SoundEventRelay>("It").PlaySound("Click");
+    EXPECT_THAT(level.log.Take(), ElementsAre("SetSwitch RotatorDrone", "Click"));
+    EXPECT_EQ(level.stage.Get<AudioSwitchEmitter>("It").Target->GetName(), "Rig");
 }
 
 TEST(NumberedSoundEvent, PlaysItsNotesInTurn) {
