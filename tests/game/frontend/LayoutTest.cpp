@@ -57,6 +57,16 @@ TEST(ScreenRoot, FitsAReferenceResolutionToTheScreen) {
     }
 }
 
+TEST(ScreenRoot, LaysOutWhatItMovesIntoTheTreeAtStart) {
+    Stage stage(R"(
+      - name: Rig
+        prefab: LevelRig
+        children: [{name: UIRoot, components: {ScreenRoot: {ReparentObjects: [Stray], ReparentTargets: [Hud]}}}]
+      - {name: Stray, components: {LayoutElement: {Width: 20, Height: 10}}})");
+    stage.Step();
+    EXPECT_TRUE(Near(stage.PositionOf("Hud/Stray"), {-374, 507, 0}));
+}
+
 TEST(ScreenRoot, SetsThePickRadiusByDeviceAndZoom) {
     for (const auto& [screenWidth, pixels] : {std::pair{768, 16.0f}, {576, 32.0f}}) {
         Stage stage(SceneWithUI("[]"), {.screenWidth = screenWidth});

@@ -6,6 +6,7 @@
 #include "engine/graphics/renderers/MeshRenderer.h"
 #include "engine/graphics/renderers/TextMesh.h"
 #include "game/flow/level/LevelRegistry.h"
+#include "game/flow/support/ResourceText.h"
 #include "game/frontend/layout/LayoutElement.h"
 #include "game/frontend/widgets/LabelDrivers.h"
 #include "game/frontend/widgets/LevelTitleCard.h"
@@ -138,6 +139,15 @@ TEST(LevelTitleCard, EveryLevelHasItsTextsOnItsChaptersLabels) {
     card.ShowLevel(LevelId::Boathouse);
     EXPECT_EQ(card.ChapterLabel->Key, "<harbour.2>");
     EXPECT_EQ(card.SubtitleLabel->Key, "<level.skittles.subtitle>");
+}
+
+TEST(LabelDrivers, ShowTheGamesNameAndTheBuildTag) {
+    Stage stage(SceneWithUI("[]", R"(
+      {name: Name, prefab: ui/Label, components: {StartLocalizedText: {Label: .}}},
+      {name: Build, prefab: ui/Label, components: {BuildTagLabel: {Prefix: "build "}}})"));
+    stage.Step();
+    EXPECT_EQ(stage.Get<TextMesh>("Name").Text, "Sightline");
+    EXPECT_EQ(stage.Get<TextMesh>("Build").Text, "build " + ResourceText::get_BuildTag());
 }
 
 TEST(TextCycler, ShowsEachKeyAndThenFinishes) {
