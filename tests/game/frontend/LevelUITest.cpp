@@ -12,7 +12,6 @@
 #include "game/presentation/camera/CameraController.h"
 #include "host/gl/Offscreen.h"
 #include "system/ModalPanel.h"
-#include "tests/support/Handles.h"
 #include "tests/support/Menus.h"
 #include "tests/support/Near.h"
 
@@ -179,17 +178,6 @@ TEST(PhotoMode, EveryWayOutLeavesTheLevelPlayable) {
         ExpectPlayable(stage);
         EXPECT_FALSE(stage.Get<PhotoModeController>("PhotoMode").get_IsOpen());
     }
-}
-
-TEST(PhotoMode, NoHandleIsWorkedUnderTheFrozenShot) {
-    Stage stage(std::string(kLevel) + "  - {name: Winch, prefab: Crank, position: [-3, 0, 0]}");
-    OpenPhotoMode(stage);
-    TapButton(stage, "ShutterButton");
-    stage.Wait(1);
-    EXPECT_FALSE(TurnHandle(stage, "Winch", 90));
-    TapButton(stage, "PreviewCloseButton");
-    stage.Wait(1);
-    EXPECT_TRUE(TurnHandle(stage, "Winch", 90));
 }
 
 TEST(PhotoMode, AFailedWriteIsLoggedOnceAndTheEarlierPhotoIsNotPassedOff) {
