@@ -112,6 +112,12 @@ void SceneGraph::Enter(const std::vector<Ref<GameObject>>& roots) {
     Settle(changed);
 }
 
+void SceneGraph::EnterAsScene(const std::vector<Ref<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> all = roots;
+    for (const Transform& survivor : Top().Children()) all.emplace_back(survivor.gameObject_);
+    Enter(all);
+}
+
 void SceneGraph::Reparent(Transform& child, Transform& parent) {
     if (child.dying_ || parent.dying_)
         throw InvalidOperationError(Format("{} or its new parent is being destroyed", child.GetPath()));

@@ -32,6 +32,9 @@ public:
     GameObject& Copy(const GameObject& original);
     /// Brings objects from backstage into the scene, and wakes them together.
     void Enter(const std::vector<Ref<GameObject>>& roots);
+    /// The same for a new scene, whose objects go before those that have survived: a search by name then finds the
+    /// same object however the scene was reached.
+    void EnterAsScene(const std::vector<Ref<GameObject>>& roots);
     void Reparent(Transform& child, Transform& parent);
 
     /// Brings the components at and below `top` into line with their objects' active flags.

@@ -40,7 +40,7 @@ void SceneSwitcher::SwitchNow(const std::string& name, const std::vector<std::st
     Resources::UnloadUnusedAssets();
     loadedName_ = name;
     Slot<Clock>().sceneLoadTime = Slot<Clock>().time;
-    scene.Enter(roots);
+    scene.EnterAsScene(roots);
     scene.Broadcast("OnLevelWasLoaded", [index = LoadedIndex()](Component& each) { each.OnLevelWasLoaded(index); });
     if (onSceneLoaded) onSceneLoaded();
 }

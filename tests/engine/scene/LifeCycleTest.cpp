@@ -106,7 +106,8 @@ TEST(LifeCycle, ASceneChangeKeepsOnlyPersistentObjectsAndAFaultyOneKeepsAll) {
     EXPECT_EQ(Scene::LoadedName(), "Test");
     stage.Step();
     EXPECT_THAT(Witness::TakeDiary(), ElementsAre("Goes.OnDisable", "Goes.OnDestroy", "New.Awake", "New.OnEnable"));
-    EXPECT_TRUE(Scene::Find("Stays"));
+    EXPECT_EQ(Scene::Top().GetTransform().Child(1).GetName(), "Stays")
+        << "survivors must not hide the new scene's names";
 }
 
 TEST(Transforms, FollowTheirParentsAndKeepTheirWorldPoseWhenHandedOver) {
