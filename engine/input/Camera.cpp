@@ -32,6 +32,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Base<Component>();
     type.Field("Orthographic", &Camera::Orthographic);
     type.Field("OrthographicSize", &Camera::OrthographicSize);
+    type.State("orthographicSize", &Camera::OrthographicSize);  // spelt like the transform's members
     type.Field("FieldOfView", &Camera::FieldOfView);
     type.Field("NearClipPlane", &Camera::NearClipPlane);
     type.Field("FarClipPlane", &Camera::FarClipPlane);

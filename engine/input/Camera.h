@@ -49,11 +49,9 @@ public:
     /// The camera's own space looks down -z.
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 ProjectionMatrix() const;
-    /// A matrix that has been set no longer follows the transform and the fields, until it is reset.
+    /// A matrix that has been set no longer follows the transform and the fields.
     void SetWorldToCameraMatrix(const Matrix4x4& matrix) { worldToCamera_ = matrix; }
     void SetProjectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
-    void ResetWorldToCameraMatrix() { worldToCamera_.reset(); }
-    void ResetProjectionMatrix() { projection_.reset(); }
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

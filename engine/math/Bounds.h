@@ -27,7 +27,6 @@ struct Bounds {
     bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const;
-    float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).SqrMagnitude(); }
     bool IntersectRay(const Ray& ray) const;
     /// On a hit, distance is where the ray enters: negative when it starts inside.
     bool IntersectRay(const Ray& ray, float& distance) const;

@@ -25,7 +25,6 @@ struct Color {
 
     constexpr Vector4 ToVector4() const { return {r, g, b, a}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr float Grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 
     /// t is clamped to [0, 1].
     static constexpr Color Lerp(Color from, Color to, float t) {

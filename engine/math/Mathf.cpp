@@ -22,10 +22,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    return MoveTowards(current, current + DeltaAngle(current, target), maxDelta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Max(kMinSmoothTime, smoothTime);
     const float omega = 2 / smoothTime;

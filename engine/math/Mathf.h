@@ -15,15 +15,12 @@ inline constexpr float kMaxFloat = std::numeric_limits<float>::max();
 
 inline float Abs(float value) { return std::fabs(value); }
 inline float Sqrt(float value) { return std::sqrt(value); }
-inline float Pow(float base, float exponent) { return std::pow(base, exponent); }
-inline float Exp(float exponent) { return std::exp(exponent); }
 inline float Log(float value) { return std::log(value); }
 inline float Sin(float radians) { return std::sin(radians); }
 inline float Cos(float radians) { return std::cos(radians); }
 inline float Tan(float radians) { return std::tan(radians); }
 inline float Asin(float value) { return std::asin(value); }
 inline float Acos(float value) { return std::acos(value); }
-inline float Atan(float value) { return std::atan(value); }
 inline float Atan2(float y, float x) { return std::atan2(y, x); }
 inline float Floor(float value) { return std::floor(value); }
 inline float Ceil(float value) { return std::ceil(value); }
@@ -77,7 +74,6 @@ inline float PingPong(float t, float length) { return length - Abs(Repeat(t, len
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One step of a critically damped spring that reaches target in about smoothTime and never overshoots it.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);

@@ -39,10 +39,6 @@ void Matrix4x4::SetRow(int row, Vector4 values) {
     for (int column = 0; column < 4; ++column) (*this)(row, column) = values[column];
 }
 
-void Matrix4x4::SetColumn(int column, Vector4 values) {
-    for (int row = 0; row < 4; ++row) (*this)(row, column) = values[row];
-}
-
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     const Vector4 result = *this * Vector4::From(point, 1);
     return result.w == 0 ? Vector3::Zero() : result.XYZ() / result.w;
@@ -52,10 +48,6 @@ Matrix4x4 Matrix4x4::Inverse() const {
     const glm::dmat4 matrix(ToGlm(*this));
     return glm::determinant(matrix) == 0 ? Zero() : FromGlm(glm::mat4(glm::inverse(matrix)));
 }
-
-Matrix4x4 Matrix4x4::Transpose() const { return FromGlm(glm::transpose(ToGlm(*this))); }
-
-float Matrix4x4::Determinant() const { return glm::determinant(ToGlm(*this)); }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
 

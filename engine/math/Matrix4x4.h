@@ -27,7 +27,6 @@ struct Matrix4x4 {
     Vector4 GetRow(int row) const;
     Vector4 GetColumn(int column) const;
     void SetRow(int row, Vector4 values);
-    void SetColumn(int column, Vector4 values);
 
     /// With the perspective division.
     Vector3 MultiplyPoint(Vector3 point) const;
@@ -41,8 +40,6 @@ struct Matrix4x4 {
 
     /// The zero matrix when there is no inverse.
     Matrix4x4 Inverse() const;
-    Matrix4x4 Transpose() const;
-    float Determinant() const;
 };
 
 /// The transformation b followed by a.

@@ -17,7 +17,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
-    bool GetSide(Vector3 point) const { return GetDistanceToPoint(point) > 0; }
 
     /// True when the plane lies ahead. Otherwise enter is still set: negative for a plane behind, 0 for a parallel one.
     bool Raycast(const Ray& ray, float& enter) const {

@@ -68,13 +68,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, ToPositiveDegrees(std::atan2(forward.x, forward.z)), ToPositiveDegrees(std::atan2(right.y, up.y))};
 }
 
-void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
-    const Vector3 imaginary{x, y, z};
-    const float sine = imaginary.Magnitude();
-    degrees = 2 * Mathf::Atan2(sine, w) * Mathf::kRad2Deg;
-    axis = sine > 0 ? imaginary / sine : Vector3::Right();
-}
-
 Quaternion Quaternion::Normalized() const {
     const float length = Mathf::Sqrt(Dot(*this, *this));
     if (length <= Vector3::kEpsilon) return Identity();

@@ -25,8 +25,6 @@ struct Quaternion {
 
     /// Each in [0, 360). Looking straight up or down, the whole turn is reported about y.
     Vector3 EulerAngles() const;
-    /// The angle is in [0, 360]; the identity reports the x axis.
-    void ToAngleAxis(float& degrees, Vector3& axis) const;
     /// The identity for a quaternion of no length.
     Quaternion Normalized() const;
     /// Exact, where == is approximate.

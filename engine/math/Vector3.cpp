@@ -35,8 +35,6 @@ Vector3 Vector3::Project(Vector3 v, Vector3 direction) {
 
 Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 normal) { return v - Project(v, normal); }
 
-Vector3 Vector3::Reflect(Vector3 v, Vector3 unitNormal) { return v - 2 * Dot(v, unitNormal) * unitNormal; }
-
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     return v.SqrMagnitude() > maxLength * maxLength ? v.Normalized() * maxLength : v;
 }
@@ -46,13 +44,6 @@ Vector3 Vector3::Perpendicular(Vector3 v) {
     const Vector3 direction = v.Normalized();
     const Vector3 hint = Mathf::Abs(direction.y) < 0.9f ? Up() : Right();
     return ProjectOnPlane(hint, direction).Normalized();
-}
-
-void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
-    normal.Normalize();
-    if (normal == Zero()) normal = Right();
-    tangent = ProjectOnPlane(tangent, normal).Normalized();
-    if (tangent == Zero()) tangent = Perpendicular(normal);
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance) {

@@ -60,12 +60,9 @@ struct Vector3 {
     /// The part of v along direction, which need not be of unit length; zero when direction is.
     static Vector3 Project(Vector3 v, Vector3 direction);
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
-    static Vector3 Reflect(Vector3 v, Vector3 unitNormal);
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
     /// Some unit vector at right angles to v.
     static Vector3 Perpendicular(Vector3 v);
-    /// Makes both of unit length, and tangent perpendicular to normal.
-    static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
     /// Turns the direction evenly and interpolates the length; t is clamped to [0, 1].

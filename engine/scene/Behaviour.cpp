@@ -25,7 +25,6 @@ Coroutine Behaviour::StartByName(std::string_view methodName, std::span<const Va
 
 void Behaviour::StopCoroutine(Coroutine coroutine) { Scheduler::Get().Stop(coroutine); }
 void Behaviour::StopCoroutine(std::string_view methodName) { Scheduler::Get().Stop(*this, methodName); }
-void Behaviour::StopAllCoroutines() { Scheduler::Get().Stop(*this, {}); }
 
 void Behaviour::Invoke(std::string_view methodName, float delay) { InvokeRepeating(methodName, delay, 0); }
 

@@ -28,7 +28,6 @@ public:
     void StopCoroutine(Coroutine coroutine);
     /// Stops those that were started by this name.
     void StopCoroutine(std::string_view methodName);
-    void StopAllCoroutines();
 
     /// Calls a described method after some seconds of game time, unless the component has been destroyed by then.
     void Invoke(std::string_view methodName, float delay);

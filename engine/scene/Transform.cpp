@@ -71,7 +71,6 @@ void Transform::Refresh() const {
         rotation_ = parent_->rotation_ * rotation_;
     }
     stale_ = false;
-    ++poseVersion_;
 }
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
@@ -80,11 +79,6 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
-
-std::uint32_t Transform::PoseVersion() const {
-    Refresh();
-    return poseVersion_;
-}
 
 Vector3 Transform::Position() const {
     const Matrix4x4& matrix = LocalToWorldMatrix();

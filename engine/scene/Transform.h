@@ -51,8 +51,6 @@ public:
     /// Directions only turn; scale does not touch them.
     Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(const Vector3& direction) const;
-    /// Changes whenever the world pose does, so that what is derived from it can be cached.
-    std::uint32_t PoseVersion() const;
 
     void Translate(const Vector3& offset, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
@@ -92,7 +90,6 @@ private:
 
     mutable Matrix4x4 localToWorld_{};
     mutable Quaternion rotation_{};
-    mutable std::uint32_t poseVersion_ = 0;
     mutable bool stale_ = true;
 
     // Root objects hang below one of the scene graph's hidden tops.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/core/storage/Files.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -14,7 +13,6 @@
 #include "game/navigation/NavManager.h"
 #include "game/navigation/brushes/NavBrushComponent.h"
 #include "tests/faults/Amount.h"
-#include "tests/support/Paths.h"
 #include "tests/support/Stage.h"
 
 namespace test {
@@ -127,8 +125,6 @@ std::vector<std::string> ListedScenes() {
     const Stage stage;
     std::vector<std::string> scenes = Project::Get().scenes;
     std::erase(scenes, "Loading");  // it is passed through on the way to every other
-    std::erase_if(
-        scenes, [](const std::string& name) { return !Files::Exists(ContentFolder() + "/scenes/" + name + ".yaml"); });
     return scenes;
 }
 

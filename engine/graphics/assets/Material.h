@@ -20,7 +20,6 @@ public:
 
     Ref<Shader> GetShader() const { return shader_; }
     int Queue() const;
-    void SetQueue(int queue) { queue_ = queue; }
 
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
     float GetFloat(std::string_view name) const { return GetVector(name).x; }

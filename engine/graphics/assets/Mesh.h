@@ -13,7 +13,6 @@ public:
     static void Describe(TypeBuilder<Mesh>& type);
 
     const std::vector<Vector3>& Vertices() const { return geometry_.positions; }
-    const std::vector<Vector3>& Normals() const { return geometry_.normals; }
     const std::vector<Color>& Colors() const { return geometry_.colors; }
     const std::vector<Vector2>& Uv() const { return geometry_.uv; }
     const std::vector<Vector2>& Uv2() const { return geometry_.uv2; }

@@ -49,8 +49,6 @@ public:
     /// Changes show the next time the texture is drawn.
     Image& EditImage();
 
-    Color GetPixel(int x, int y) const { return image_.At(x, y); }
-    void SetPixel(int x, int y, Color color) { EditImage().Set(x, y, color); }
     void Fill(Color color) { EditImage() = Image(Width(), Height(), color); }
     /// Copies `area` of the active render texture, or else of the screen, to the bottom left of this texture.
     void ReadPixels(const Rect& area);
