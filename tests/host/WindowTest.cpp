@@ -17,8 +17,10 @@ using Action = InputEvent::Action;
 TEST(Window, OpensWhereItCanAndOtherwisePointsToHeadless) {
     const test::TemporaryFolder data;
     const auto run = [&](std::string_view driver) {
+        // Closing the window unloads Mesa's driver, whose few static blocks then look like a leak.
         const std::string command = Format(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} '{}' --data '{}' --scene Gallery --frames 2 "
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 {} '{}' --data '{}' "
+            "--scene Gallery --frames 2 "
             "2>'{}/errors'",
             driver, test::ProgramPath(), data.Path(), data.Path());
         const int status = std::system(command.c_str());
