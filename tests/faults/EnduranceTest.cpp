@@ -71,6 +71,17 @@ std::size_t BytesInUse() {
     return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
+/// The stage keeps every line of the log, which the game does not. A heap block has two words beside its bytes.
+std::size_t BytesBesideTheLog(const Stage& stage) {
+    std::size_t log = stage.Log().capacity() * sizeof(LogEntry);
+    for (const LogEntry& entry : stage.Log()) {
+        for (const std::string* text : {&entry.text, &entry.context}) {
+            if (text->capacity() > std::string().capacity()) log += text->capacity() + 2 * sizeof(void*);
+        }
+    }
+    return BytesInUse() - log;
+}
+
 int CountGlObjects() {
     constexpr GLuint kHighestName = 200'000;
     int count = 0;
@@ -81,28 +92,39 @@ int CountGlObjects() {
     return count;
 }
 
-TEST(Endurance, SceneLoadsLeaveMemoryAndGlObjectsFlat) {
-    constexpr std::size_t kBytesALoad = 8 << 10;  // the stage keeps the log
+/// What `measure` says once everything that is kept has been loaded, and again many scene loads later.
+template <class Measure>
+auto MeasureAcrossSceneLoads(bool draw, Measure measure) {
     Stage stage({.screenWidth = 192, .screenHeight = 256});
     const std::vector<std::string> scenes(Project::Get().scenes.begin() + 2, Project::Get().scenes.end());
     const auto tour = [&] {
         for (const std::string& scene : scenes) {
             stage.Open(scene);
             stage.Step(3);
-            Screenshot();
+            if (draw) Screenshot();
         }
     };
-    tour();  // what is loaded once is kept
     tour();
-    const std::size_t bytes = BytesInUse();
-    const int objects = CountGlObjects();
+    tour();
+    const auto before = measure(stage);
     int loads = 0;
     for (; loads < Amount("SIGHTLINE_SCENE_LOADS", 40); loads += Count(scenes)) tour();
+    const auto after = measure(stage);
+    std::cout << Format("{} loads: from {} to {}\n", loads, before, after);
+    return std::pair(before, after);
+}
 
-    std::cout << Format("{} loads: {} to {} bytes, {} to {} GL objects\n", loads, bytes, BytesInUse(), objects,
-                        CountGlObjects());
-    EXPECT_EQ(CountGlObjects(), objects);
-    EXPECT_LE(BytesInUse(), bytes + loads * kBytesALoad);
+// Without drawing: the driver's own memory comes and goes by a megabyte or two.
+TEST(Endurance, SceneLoadsLeaveMemoryFlat) {
+    constexpr std::size_t kAllocatorSlack = 256 << 10;
+    const auto [before, after] = MeasureAcrossSceneLoads(/*draw=*/false, BytesBesideTheLog);
+    EXPECT_LE(after, before + kAllocatorSlack);
+}
+
+TEST(Endurance, SceneLoadsLeaveGlObjectsFlat) {
+    const auto [before, after] = MeasureAcrossSceneLoads(/*draw=*/true, [](const Stage&) { return CountGlObjects(); });
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

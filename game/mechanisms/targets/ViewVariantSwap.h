@@ -34,8 +34,9 @@ public:
     std::vector<engine::Ref<engine::Transform>> Pivots;
 
     void SwapCheck();
-    int PreviousIndex(int index) const { return index > 0 ? index - 1 : VariantCount - 1; }
-    int FollowingIndex(int index) const { return index < VariantCount - 1 ? index + 1 : 0; }
+    int PreviousIndex(int index) const { return index > 0 ? index - 1 : LastIndex(); }
+    int FollowingIndex(int index) const { return index < LastIndex() ? index + 1 : 0; }
+    int LastIndex() const { return VariantCount > 0 ? VariantCount - 1 : -1; }
     // At either end of `Carried`, these two turn the order round.
     int PreviousCarry(int index);
     int FollowingCarry(int index);
