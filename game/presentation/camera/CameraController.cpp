@@ -308,7 +308,8 @@ Vector3 CameraController::BoundsExcess(Vector2 bounds, const Vector3& position) 
         const float edge = bounds[axis] / 2;
         const float below = Mathf::Max(0.0f, -edge - (position[axis] - halfView[axis]));
         const float above = Mathf::Max(0.0f, (position[axis] + halfView[axis]) - edge);
-        shift[axis] = below - above;
+        // A view that overhangs both edges is centred on the rectangle: half the difference does that.
+        shift[axis] = below > 0 && above > 0 ? (below - above) / 2 : below - above;
     }
     return shift;
 }
