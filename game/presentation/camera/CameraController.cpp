@@ -135,7 +135,8 @@ void CameraController::SetZoomLevel(CameraZoomMode mode) {
 
 void CameraController::set_FreeZoom(bool freeZoom) {
     if (!freeZoom) {
-        ResetZoom();
+        // A move that the level has begun ends at its own zoom; a return to rest would replace it.
+        if (!get_IsTransitioning()) ResetZoom();
         IsZoomedIn = false;
     }
     FreeZoom = freeZoom;
