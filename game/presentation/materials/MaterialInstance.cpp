@@ -25,7 +25,8 @@ void MaterialInstance::Describe(TypeBuilder<MaterialInstance>& type) {
 void MaterialInstance::Awake() { CreateInstance(); }
 
 void MaterialInstance::CreateInstance() {
-    if (!Source) return;
+    // Scripts may call this again; a second copy would be on no renderer.
+    if (!Source || Instance) return;
     if (!Root) Root = GetTransform();
     // The renderers that share the copy may outlast this component.
     Instance = Source->Clone(Root);
