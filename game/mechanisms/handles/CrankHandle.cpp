@@ -41,6 +41,7 @@ void CrankHandle::Describe(TypeBuilder<CrankHandle>& type) {
     type.State("TouchPointLocal", &CrankHandle::TouchPointLocal);
     type.State("CandidateSide", &CrankHandle::CandidateSide);
     type.State("GrabAngle", &CrankHandle::GrabAngle);
+    type.State("WantedAngle", &CrankHandle::WantedAngle);
     type.State("IsUnlocked", &CrankHandle::IsUnlocked);
     type.State("OnAxis", &CrankHandle::OnAxis);
     type.State("DebugLines", &CrankHandle::DebugLines);
@@ -70,6 +71,7 @@ void CrankHandle::BeginDrag(const Vector3& screenPoint) {
                            : Mathf::Clamp(arm.Magnitude() * kReleaseShareOfArm, kMinReleaseRadius, kMaxReleaseRadius);
     CandidateSide = Side::Undecided;
     GrabAngle = Rotator->get_Angle();
+    WantedAngle = GrabAngle;
 
     const Camera& camera = *Camera::Main();
     const Ray ray = camera.ScreenPointToRay(screenPoint);
@@ -231,8 +233,10 @@ void CrankHandle::TurnToward(const Vector3& point) {
     const Vector3 tangent = Vector3::Cross(Rotator->WorldAxis(), GrabPoint - centre).Normalized();
     const float turned =
         Vector3::Angle(GrabPoint - centre, point - centre) * Mathf::Sign(Vector3::Dot(point - centre, tangent));
-    const float current = Rotator->get_Angle();
-    ApplyAngle(current + Mathf::DeltaAngle(current, GrabAngle + turned));
+    // Counted on from the finger's last angle and not from the rotator's, which a limit may hold more than half a
+    // turn behind: from there the nearer way round would be the wrong one.
+    WantedAngle += Mathf::DeltaAngle(WantedAngle, GrabAngle + turned);
+    ApplyAngle(WantedAngle);
 }
 
 void CrankHandle::ApplyAngle(float angle) {
@@ -245,7 +249,7 @@ void CrankHandle::ApplyAngle(float angle) {
     }
 
     if (rotator.MaxSpeed > 0) {
-        const float wanted = Mathf::DeltaAngle(rotator.Angle, angle);
+        const float wanted = angle - rotator.Angle;
         const float allowed = rotator.MaxSpeed * Time::Delta();
         if (Mathf::Abs(wanted) > allowed) angle = rotator.Angle + Mathf::Sign(wanted) * allowed;
     }

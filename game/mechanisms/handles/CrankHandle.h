@@ -32,6 +32,7 @@ public:
     engine::Vector3 TouchPointLocal;
     Side CandidateSide = Side::Undecided;
     float GrabAngle = 0;  ///< the rotator's angle with the finger at `GrabPoint`
+    float WantedAngle = 0;  ///< where the finger would put the rotator, before its limits and its speed
     bool IsUnlocked = true;
     bool OnAxis = false;
     std::array<std::array<engine::Vector3, 2>, 4> DebugLines{};

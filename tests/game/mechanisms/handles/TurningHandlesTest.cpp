@@ -100,13 +100,18 @@ TEST(Crank, DrawsInItsSpokesWhileThePlayerIsOnWhatItMoves) {
 }
 
 TEST(Crank, GivesAtASoftLimitAndStopsAtAHardOne) {
-    for (const auto& [soft, pushed] : {std::pair{true, 90 + 20 * 100 / 120.0f}, {false, 90.0f}}) {
+    // Pushed more than half a turn past its limit, it must not take the finger to be on the other side.
+    for (const auto& [soft, turn, pushed] : {std::tuple{true, 190.0f, 90 + 20 * 100 / 120.0f},
+                                             {false, 190.0f, 90.0f},
+                                             {true, 330.0f, 90 + 20 * 240 / 260.0f},
+                                             {false, 330.0f, 90.0f}}) {
+        SCOPED_TRACE(Format("soft {} by {}", soft, turn));
         Workshop shop(
             Format("- {{name: It, prefab: Crank, components: {{Rotator: {{Limited: true, MaxAngle: 90, "
                    "SoftLimits: {}}}}}}}",
                    soft));
         HandleGrip grip(shop, "It");
-        grip.Turn(190, 1);
+        grip.Turn(turn, 1);
         EXPECT_NEAR(shop.AngleOf("It"), pushed, 0.2f);
         grip.LetGo();
         EXPECT_EQ(shop.AngleOf("It"), 90);
