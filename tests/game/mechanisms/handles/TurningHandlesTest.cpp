@@ -186,6 +186,23 @@ TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {
     }
 }
 
+// Swept past a hard limit in steps that do not land on it, the dial still comes to rest on the limit.
+TEST(Dial, StopsOnAHardLimit) {
+    for (const float turn : {130.0f, -130.0f}) {
+        SCOPED_TRACE(turn);
+        Workshop shop(R"(
+            - name: It
+              prefab: Dial
+              position: [2, 0, -2]
+              children: [{name: Gear, components: {DialHandle: {Limited: true, MinAngle: -90, MaxAngle: 90, SoftLimits: false}}}]
+        )");
+        HandleGrip grip(shop, "It");
+        grip.Turn(turn, 0.5f);
+        shop.Step(2);
+        EXPECT_EQ(shop.AngleOf("It"), turn > 0 ? 90 : -90);
+    }
+}
+
 TEST(AnimatedCrank, TogglesItsSequenceForAHalfTurnOnly) {
     Workshop shop(R"(
         - name: Winder
