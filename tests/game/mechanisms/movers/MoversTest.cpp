@@ -214,6 +214,17 @@ TEST(EulerRotator, TurnsOnceForACommandRepeatedOnTheWay) {
     EXPECT_TRUE(Near(shop.TransformOf("It").EulerAngles(), {0, 30, 0}));
 }
 
+TEST(EulerRotator, TipsOverPastUprightAndReportsTheEnd) {
+    for (const Vector3& delta : {Vector3{120, 0, 0}, Vector3{-150, 0, 0}, Vector3{180, 90, 0}}) {
+        SCOPED_TRACE(Format("{}", delta));
+        Workshop shop(Format("- {{name: It, components: {{EulerRotator: {{Delta: [{}, {}, {}]}}}}}}", delta.x,
+                             delta.y, delta.z));
+        shop.Get<EulerRotator>("It").TurnBy();
+        ASSERT_TRUE(shop.WaitUntil([&] { return shop.OpenMoveReports() == 0; }, 5));
+        EXPECT_LT(Quaternion::Angle(shop.TransformOf("It").Rotation(), Quaternion::Euler(delta)), 0.1f);
+    }
+}
+
 TEST(CurveMover, OpensTheWayWhenItsPowerIsFull) {
     Workshop shop(R"(
         - {name: Down, position: [-1, -3, 0]}
