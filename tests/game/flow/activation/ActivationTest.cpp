@@ -58,20 +58,25 @@ TEST_F(Activation, TapsReleaseAndHoldWalkers) {
     }
 }
 
-TEST_F(Activation, HidingAWalkwayRelinksTheLevel) {
-    Load(kPier + R"(
-        - {name: Plank, prefab: Tile, position: [1, 0, 0], components: {NavBrushComponent: {IsStatic: false}}}
-        - {name: Shore, prefab: Tile, position: [2, 0, 0]}
-        - {name: Switch, components: {ObjectActivator: {Target: Plank}}}
-        - {name: Secret, components: {ObjectActivator: {ActiveAtStart: false}}}
-    )");
-    EXPECT_FALSE(stage.Find("Secret").IsActiveSelf());
-    stage.Get<ObjectActivator>("Switch").Deactivate();
-    stage.Step(2);
-    EXPECT_FALSE(stage.Get<NavBrushComponent>("Shore").Reachable);
-    stage.Get<ObjectActivator>("Switch").Activate();
-    stage.Step(2);
-    EXPECT_TRUE(stage.Get<NavBrushComponent>("Shore").Reachable);
+TEST_F(Activation, ShowingOrHidingAWalkwayRelinksTheLevel) {
+    for (const bool shownAtStart : {true, false}) {
+        SCOPED_TRACE(shownAtStart);
+        Load(kPier + Format(R"(
+        - {{name: Plank, prefab: Tile, position: [1, 0, 0], components: {{NavBrushComponent: {{IsStatic: false}}}}}}
+        - {{name: Shore, prefab: Tile, position: [2, 0, 0]}}
+        - {{name: Switch, components: {{ObjectActivator: {{Target: Plank, ActiveAtStart: {}}}}}}}
+        - {{name: Secret, components: {{ObjectActivator: {{ActiveAtStart: false}}}}}}
+        )",
+                            shownAtStart));
+        EXPECT_FALSE(stage.Find("Secret").IsActiveSelf());
+        EXPECT_EQ(stage.Get<NavBrushComponent>("Shore").Reachable, shownAtStart);
+        stage.Get<ObjectActivator>("Switch").Deactivate();
+        stage.Step(2);
+        EXPECT_FALSE(stage.Get<NavBrushComponent>("Shore").Reachable);
+        stage.Get<ObjectActivator>("Switch").Activate();
+        stage.Step(2);
+        EXPECT_TRUE(stage.Get<NavBrushComponent>("Shore").Reachable);
+    }
 }
 
 TEST_F(Activation, AConditionPrefersForceThenDistanceThenItsSwitch) {
