@@ -44,6 +44,18 @@ TEST_F(Activation, ATappedListRunsOnceUnlessRepeatable) {
     EXPECT_EQ(Notebook::Take(stage), "ABB");
 }
 
+TEST_F(Activation, ProbeGroundBehind) {
+    for (const char* where : {"[0, 1, 0]", "[-0.5, 0.5, -0.5]", "[1, 0, 1]", "[-1, 1, -1]", "[0, 0.6, 0]", "[0, 2, 0]"}) {
+        Load(kPier + Format(R"(
+        - {{name: Ground, prefab: Tile, position: [0, 0, 3]}}
+        - {{name: Once, position: {}, components: {{BoxCollider: {{}}, TouchActionList: {{Repeatable: true, Sequence: {{Actions: [$A]}}}}}}}}
+    )", where));
+        stage.Wait(1);
+        Tap("Once");
+        ADD_FAILURE() << where << " -> " << Notebook::Take(stage);
+    }
+}
+
 TEST_F(Activation, TapsReleaseAndHoldWalkers) {
     Load(kPier + R"(
         - {name: Home, prefab: Tile, position: [0, 0, 3]}
