@@ -44,15 +44,29 @@ TEST_F(Activation, ATappedListRunsOnceUnlessRepeatable) {
     EXPECT_EQ(Notebook::Take(stage), "ABB");
 }
 
-TEST_F(Activation, ProbeGroundBehind) {
-    for (const char* where : {"[0, 1, 0]", "[-0.5, 0.5, -0.5]", "[1, 0, 1]", "[-1, 1, -1]", "[0, 0.6, 0]", "[0, 2, 0]"}) {
-        Load(kPier + Format(R"(
-        - {{name: Ground, prefab: Tile, position: [0, 0, 3]}}
-        - {{name: Once, position: {}, components: {{BoxCollider: {{}}, TouchActionList: {{Repeatable: true, Sequence: {{Actions: [$A]}}}}}}}}
-    )", where));
-        stage.Wait(1);
-        Tap("Once");
-        ADD_FAILURE() << where << " -> " << Notebook::Take(stage);
+// A target that takes only taps has no second chance once the ground under the finger has the touch.
+TEST_F(Activation, TapTargetsInFrontOfTheGroundTakeTheirTaps) {
+    const struct {
+        const char* target;
+        const char* notes;
+        bool crabHeld;
+    } cases[] = {{"TouchActionList: {Sequence: {Actions: [$A]}}", "A", true},
+                 {"WalkerHoldToggle: {Walkers: [Crab]}", "", false}};
+    for (const auto& c : cases) {
+        for (const char* where : {"[-1, 1, -1]", "[0, 0.6, 0]"}) {
+            SCOPED_TRACE(Format("{} at {}", c.target, where));
+            Load(kPier + Format(R"(
+        - {{name: Home, prefab: Tile, position: [0, 0, 3]}}
+        - {{name: Crab, prefab: Crab, position: [0, 0, 3], components: {{NpcWalker: {{StartBrush: Home}}}}}}
+        - {{name: Gong, position: {}, components: {{BoxCollider: {{}}, {}}}}}
+    )",
+                                where, c.target));
+            stage.Get<NpcWalker>("Crab").Held = true;
+            stage.Wait(1);
+            Tap("Gong");
+            EXPECT_EQ(Notebook::Take(stage), c.notes);
+            EXPECT_EQ(stage.Get<NpcWalker>("Crab").Held, c.crabHeld);
+        }
     }
 }
 
