@@ -99,6 +99,21 @@ TEST(Crank, DrawsInItsSpokesWhileThePlayerIsOnWhatItMoves) {
     EXPECT_TRUE(TurnHandle(shop, "Winch", 90));
 }
 
+// A finger that comes down again on a handle soon after a tap counts as a double tap, and still takes hold.
+TEST(TurningHandles, TakeAFingerThatFollowsATap) {
+    for (const char* prefab : {"Crank", "Dial"}) {
+        SCOPED_TRACE(prefab);
+        Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
+        HandleGrip(shop, "It").Lift();
+        shop.Step(5);
+        HandleGrip grip(shop, "It");
+        EXPECT_TRUE(grip.IsHolding());
+        grip.Turn(70, 0.5f);
+        grip.LetGo();
+        EXPECT_EQ(shop.AngleOf("It"), 90);
+    }
+}
+
 TEST(Crank, GivesAtASoftLimitAndStopsAtAHardOne) {
     for (const auto& [soft, pushed] : {std::pair{true, 90 + 20 * 100 / 120.0f}, {false, 90.0f}}) {
         Workshop shop(
