@@ -68,20 +68,18 @@ void CrankHandle::BeginDrag(const Vector3& screenPoint) {
     ReleaseRadius = OnAxis ? kMinReleaseRadius
                            : Mathf::Clamp(arm.Magnitude() * kReleaseShareOfArm, kMinReleaseRadius, kMaxReleaseRadius);
     CandidateSide = Side::Undecided;
-    GrabAngle = Rotator->get_Angle();
 
     const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
     if (IsEdgeOn(ray)) {
         // The circle of the grip is seen as a line, and the finger holds the grip where its line of sight meets it.
-        // The first aim along that line lies a little off the grip, and must not turn the crank.
         SetGrabPoint(PointUnderFinger(ray));
-        GrabAngle -= TurnTo(EdgeOnAim(ray));
-        return;
+    } else {
+        const GrabPlane grab = ChooseGrabPlane(ray);
+        float distance = 0;
+        SetGrabPoint(Plane(grab.normal, grab.point).Raycast(ray, distance) ? ray.GetPoint(distance)
+                                                                           : PointUnderFinger(ray));
     }
-    const GrabPlane grab = ChooseGrabPlane(ray);
-    float distance = 0;
-    SetGrabPoint(Plane(grab.normal, grab.point).Raycast(ray, distance) ? ray.GetPoint(distance)
-                                                                       : PointUnderFinger(ray));
+    GrabAngle = Rotator->get_Angle() + AngleCorrection(ray);
 }
 
 void CrankHandle::Drag(const Vector3& screenPoint, const Vector3& /*screenDelta*/) {
@@ -151,6 +149,10 @@ Vector3 CrankHandle::PointUnderFinger(const Ray& ray) const {
     const std::optional<RaycastHit> hit = collider ? collider->Raycast(ray) : std::nullopt;
     return hit ? hit->Point : GripPoint(ray);
 }
+
+// Taking hold must turn nothing. Seen edge-on, the first aim lies a little off the grab point, and the grab angle
+// takes up the difference; otherwise the first aim is the grab point itself.
+float CrankHandle::AngleCorrection(const Ray& ray) const { return IsEdgeOn(ray) ? -TurnTo(EdgeOnAim(ray)) : 0; }
 
 Vector3 CrankHandle::EdgeOnAim(const Ray& ray) const {
     const Vector3 centre = AxisPoint();

@@ -64,6 +64,8 @@ private:
     engine::Vector3 PointUnderFinger(const engine::Ray& ray) const;
     /// Seen edge-on, the finger aims at the near side of the grip's circle.
     engine::Vector3 EdgeOnAim(const engine::Ray& ray) const;
+    /// What the grab adds to the rotator's angle to give `GrabAngle`.
+    float AngleCorrection(const engine::Ray& ray) const;
     void SetGrabPoint(const engine::Vector3& point);
 
     void UpdateLock();
