@@ -85,7 +85,7 @@ void TrackHandle::InitLimits() {
 
 bool TrackHandle::WouldHitWalker(const Vector3& move) const {
     for (const Ref<Walker>& walker : Walkers) {
-        if (!walker) continue;
+        if (!walker || !walker->GetGameObject().IsActiveInHierarchy()) continue;  // one put away stands nowhere
         const Vector3 position = walker->GetTransform().Position();
         bool hit = IsInTheWay(position, GetTransform().Position(), move);
         for (const Ref<BoxCollider>& box : Boxes) {

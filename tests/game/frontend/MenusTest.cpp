@@ -19,6 +19,7 @@
 #include "game/frontend/widgets/LocalizedTextLabel.h"
 #include "game/mechanisms/movers/Switchable.h"
 #include "game/mechanisms/rotation/Rotator.h"
+#include "tests/support/Near.h"
 
 namespace {
 
@@ -201,6 +202,8 @@ TEST_F(Menus, TheSeventhLevelOfTheReachRaisesTheEighth) {
     EXPECT_FALSE(Shows("Observatory/Landmark"));
     WaitForMenu(stage);
     EXPECT_TRUE(Shows("Observatory/Landmark"));
+    EXPECT_TRUE(Near(stage.Find("Observatory/Landmark").GetTransform().LocalScale(), {1, 1, 1}))
+        << "taps come only once it has risen";
 
     stage.Wait(2);
     EnterFromMenu(stage, Observatory);
