@@ -74,6 +74,20 @@ TEST(Slider, WillNotPushIntoAWalkerUnlessItHasBeenPutAway) {
     }
 }
 
+// Only the axis that the slider moves on clicks onto whole units; the others stay where the level put them.
+TEST(Slider, ClicksOntoWholeUnitsAlongItsTrackOnly) {
+    for (const float height : {0.5f, 0.05f}) {
+        SCOPED_TRACE(height);
+        Workshop shop(Slider(Format("[0, {}, 0]", height), "TrackHandle: {MoveX: true, MaxX: 3}"));
+        HandleGrip grip(shop, "It");
+        grip.Slide({1.06f, 0, 0}, 0.5f);
+        shop.Step(5);
+        EXPECT_TRUE(shop.PositionOf("It").Equals({1, height, 0})) << Format("{}", shop.PositionOf("It"));
+        grip.LetGo();
+        EXPECT_TRUE(shop.PositionOf("It").Equals({1, height, 0})) << Format("{}", shop.PositionOf("It"));
+    }
+}
+
 TEST(Slider, WithAMechanismIsLockedUnderThePlayerAndTakesAWaitingFingerWhenFreed) {
     Workshop shop(Slider("[-1, 0, 0]", "TrackHandle: {MoveX: true, MinX: -1, MaxX: 3}, Rotator: {}"));
     ASSERT_TRUE(shop.WalkTo("It"));
