@@ -10,6 +10,7 @@
 #include "game/mechanisms/movers/ScriptedRotator.h"
 #include "game/mechanisms/movers/StaggeredPointMover.h"
 #include "game/mechanisms/movers/Switchable.h"
+#include "game/mechanisms/sound/MechanismSound.h"
 #include "game/presentation/sound/PoweredLoopSound.h"
 #include "tests/game/mechanisms/Workshop.h"
 #include "tests/support/SoundLog.h"
@@ -95,6 +96,18 @@ TEST(Movers, SoundTheirPresetWhileTheyRunAndAPulseAsTheyArrive) {
     shop.Get<ScriptedRotator>("Boom").StartForward();
     shop.Wait(1.5f);
     EXPECT_THAT(sounds.Take(), testing::ElementsAre("TurnLight", "Settle", "Stop TurnLight"));
+}
+
+TEST(Movers, MutingInMidMoveSilencesThem) {
+    Workshop shop(WithMarkers(R"(
+        - {name: Lift, components: {PointMover: {PointB: B}, MechanismSound: {}}})"));
+    shop.Wait(1);
+    SoundLog sounds;
+    shop.Get<PointMover>("Lift").StartMove();
+    shop.Wait(0.3f);
+    shop.Get<MechanismSound>("Lift").Mute();
+    shop.Wait(1.5f);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("SlideLight", "Stop SlideLight"));
 }
 
 TEST(ScriptedRotator, TurnsByItsMode) {
