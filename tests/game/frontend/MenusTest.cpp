@@ -113,6 +113,25 @@ TEST_F(Menus, LockedLevelsAndTheCrossingsCannotBeEnteredEarly) {
     EnterFromMenu(stage, Lighthouse);
 }
 
+TEST_F(Menus, AHouseThatCannotBeEnteredYetIsNamedFaintly) {
+    StartIn(Boathouse);
+    LeaveLevel(stage);
+    const auto settledAlpha = [&] {
+        stage.Wait(0.5f);
+        return AlphaOf("TitleCard");
+    };
+    EXPECT_EQ(settledAlpha(), 1);
+    for (const auto& [dark, title] :
+         {std::pair{Slipway, "<level.slipway.title>"}, {Lighthouse, "<level.lighthouse.title>"}}) {
+        TurnWheelTo(stage, dark);
+        EXPECT_EQ(KeyOf("TitleText"), title);
+        EXPECT_GT(settledAlpha(), 0);
+        EXPECT_LT(AlphaOf("TitleCard"), 0.5f);
+    }
+    TurnWheelTo(stage, Quayside);
+    EXPECT_EQ(settledAlpha(), 1);
+}
+
 TEST_F(Menus, ARevealThatWasCutShortDoesNotLeaveTheLevelDark) {
     StartIn(Slipway);
     Complete(Harbour);
