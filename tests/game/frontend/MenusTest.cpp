@@ -83,6 +83,7 @@ TEST_F(Menus, TheFirstLevelLeadsToTheHarbourWhichRevealsTheNext) {
     EXPECT_TRUE(Registry().IsRevealed(Boathouse));
     EXPECT_EQ(WheelAngle(), 36);
     EXPECT_EQ(KeyOf("TitleText"), "<level.boathouse.title>");
+    EXPECT_EQ(AlphaOf("TitleCard"), 1);  // in full, once the reveal has lit the house
     EXPECT_EQ(Berth(Quayside).CompletedMark->Weight, 1);
     EXPECT_EQ(Berth(Boathouse).CompletedMark->Weight, 0);
     EXPECT_EQ(Berth(Slipway).get_State(), HubEntryState::NextToUnlock);

@@ -5,6 +5,7 @@
 #include "game/mechanisms/handles/TrackHandle.h"
 #include "game/mechanisms/touch/TouchInputManager.h"
 #include "game/navigation/npcs/CarrierWalker.h"
+#include "game/presentation/camera/CameraController.h"
 #include "tests/game/mechanisms/Workshop.h"
 #include "tests/support/SoundLog.h"
 
@@ -113,6 +114,7 @@ constexpr const char* kDocks = R"(
 TEST(DockingPiece, DocksWithinReachAndBridgesTheGapWithTheCameraOffCentre) {
     Workshop shop(kDocks);
     Transform& camera = Camera::Main()->GetTransform();
+    Camera::Main()->GetComponent<CameraController>()->Enabled = false;  // or it eases back to the level's framing
     camera.Translate({1, 2, 0});
     const auto isAtGap = [&] { return (shop.ScreenPointOf("Crate") - shop.ScreenPointOf("Gap")).Magnitude() < 0.1f; };
 
