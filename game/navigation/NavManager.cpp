@@ -154,8 +154,13 @@ bool NavManager::IsConnected(Ref<NavBrushComponent> from, Ref<NavBrushComponent>
 }
 
 Ref<NavBrushComponent> NavManager::FindBrushAt(PickMode mode, const Vector3& levelPoint) const {
-    const Ref<NavBrushComponent> brush =
-        Solver.PickBrush(mode, levelPoint.WithZ(levelPoint.z - kPickDepthSlack), PickRadius);
+    const Vector3 point = levelPoint.WithZ(levelPoint.z - kPickDepthSlack);
+    // A character's own point wants the brush under it. The allowance for a finger, wide on a phone, would let a
+    // reachable brush a tile away win; it serves only for a point that lies under none.
+    if (mode == PickMode::Plain) {
+        if (const Ref<NavBrushComponent> under = Solver.PickBrush(mode, point, 0)) return under;
+    }
+    const Ref<NavBrushComponent> brush = Solver.PickBrush(mode, point, PickRadius);
     if (!brush || mode != PickMode::Strict || !LevelController::get_Instance()) return brush;
 
     const Vector3 drift = LevelController::WorldToLevel(brush->GetTransform().Position()) - brush->ProjectedPosition;

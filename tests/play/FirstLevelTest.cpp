@@ -62,6 +62,27 @@ TEST(FirstLevel, ItsCrankFollowsGlowsTicksAndSpringsButNotUnderThePlayer) {
     EXPECT_EQ(bridge.Angle, -60);
 }
 
+TEST(FirstLevel, ATapWalksFromTheFirstFrame) {
+    Stage stage;
+    stage.Open(kScene);
+    stage.TapOn("JettyEnd");
+    EXPECT_TRUE(stage.WaitUntil([&] { return stage.PositionOf("Player") == stage.PositionOf("JettyEnd"); }, 10));
+}
+
+TEST(FirstLevel, TheBeaconAnswersHimWithinHalfASecond) {
+    Stage stage;
+    stage.Open(kScene);
+    const Walkthrough walkthrough = Walkthrough::Read(kScene);
+    Playthrough(stage, walkthrough).PlayUpTo(walkthrough.marks.back());
+    SoundLog sounds;
+
+    stage.TapOn("Beacon");
+    ASSERT_TRUE(stage.WaitUntil([&] { return stage.PositionOf("Player") == stage.PositionOf("Beacon"); }));
+    stage.Wait(0.5f);
+    const std::vector<std::string> heard = sounds.Take();
+    EXPECT_NE(std::ranges::find(heard, "BeaconLight"), heard.end());
+}
+
 TEST(FirstLevel, TheProgramPassesItsRecordingButNotWithOneTouchMovedOffTheCrank) {
     const Stage stage;  // a touch record reads the clock when it is made
     const TemporaryFolder content;

@@ -56,7 +56,9 @@ public:
         ObjectPlan plan;
         Blaming(node, [&] {
             const RecursionGuard guard;
-            if (const Node* prefab = node.Find("prefab")) plan = PlanPrefab("prefabs/" + prefab->AsText());
+            if (const Node* prefab = node.Find("prefab")) {
+                Blaming(*prefab, [&] { plan = PlanPrefab("prefabs/" + prefab->AsText()); });
+            }
             const Node* name = node.Find("name");
             std::string text = name ? name->AsText() : plan.isInstance ? plan.names.back().text : defaultName;
             plan.names.push_back({text.substr(text.rfind('/') + 1), node.file.get()});

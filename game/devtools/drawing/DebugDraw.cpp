@@ -24,6 +24,10 @@ void DebugDraw::Describe(TypeBuilder<DebugDraw>& type) {
     type.State("Primitives", &DebugDraw::Primitives);
     type.State("LinePool", &DebugDraw::LinePool);
     type.Method("ExpireRendered", &DebugDraw::ExpireRendered);
+    type.Method("DrawLine", &DebugDraw::DrawLine);
+    type.Method("DrawRay", &DebugDraw::DrawRay);
+    type.Method("DrawSphere", &DebugDraw::DrawSphere);
+    type.Method("DrawCircle", &DebugDraw::DrawCircle);
 }
 
 Ref<DebugDraw> DebugDraw::get_Instance() { return Slot<DrawingInstance>().Instance; }

@@ -1,6 +1,7 @@
 #include "game/devtools/recording/ReplayLevelTest.h"
 
 #include "engine/Scripting.h"
+#include "game/devtools/harness/SceneTestDriver.h"
 #include "game/devtools/harness/SceneTestSignals.h"
 #include "game/devtools/recording/TouchRecorder.h"
 #include "game/flow/level/LevelController.h"
@@ -19,6 +20,8 @@ void ReplayLevelTest::Describe(TypeBuilder<ReplayLevelTest>& type) {
 }
 
 void ReplayLevelTest::Awake() {
+    // A level scene brings no test runner of its own.
+    SceneTestDriver::GetOrCreateDriver();
     Recorder = Scene::FindWithTag(TouchRecorder::kTag)->GetComponent<TouchRecorder>();
     if (const auto controller = LevelController::get_Instance()) controller->LoadingBlocked = true;
     if (!Recorder) return;

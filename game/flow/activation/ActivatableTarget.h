@@ -17,6 +17,9 @@ public:
     virtual void OnActivatedFirst() {}
     virtual void OnActivatedSecond() {}
 
+    /// A target that takes only taps gets no second chance once the ground under the finger has the touch, so it
+    /// competes with the ground by distance, as a character does.
+    bool get_OverridesScreenTargets() override { return true; }
     bool CanAcceptTouch(const TouchRecord& touch) override;
     void OnTouchEnded(const TouchRecord& touch) override;
 };

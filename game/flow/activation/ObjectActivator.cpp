@@ -24,7 +24,8 @@ void ObjectActivator::Describe(TypeBuilder<ObjectActivator>& type) {
 void ObjectActivator::Start() {
     if (!Target) Target = GetGameObject();
     Target->SetActive(ActiveAtStart);
-    HasBrushes = static_cast<bool>(Target->GetComponentInChildren<NavBrushComponent>());
+    // A walkway hidden at start still needs a relink when it is shown.
+    HasBrushes = static_cast<bool>(Target->GetComponentInChildren<NavBrushComponent>(Search::IncludeInactive));
 }
 
 void ObjectActivator::Activate() { SetTargetActive(true); }

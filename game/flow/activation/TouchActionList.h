@@ -21,6 +21,8 @@ public:
 
     void RunActions();
 
+    /// It competes with the ground under the finger by distance, as every tap target does.
+    bool get_OverridesScreenTargets() override { return true; }
     void OnTouchEnded(const TouchRecord& touch) override;
 };
 

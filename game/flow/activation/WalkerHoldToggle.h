@@ -18,6 +18,8 @@ public:
 
     void HoldAll();
 
+    /// It competes with the ground under the finger by distance, as every tap target does.
+    bool get_OverridesScreenTargets() override { return true; }
     void OnTouchEnded(const TouchRecord& touch) override;
 };
 

@@ -32,8 +32,8 @@ public:
 
     engine::Ref<engine::Transform> Anchor;
     std::vector<engine::Ref<MaterialInstance>> Targets;
-    engine::Vector3 OffsetA{-0.5f, 0, 0.5f};  ///< both in the space of the anchor's parent
-    engine::Vector3 OffsetB{0.5f, 0, 0.5f};
+    engine::Vector3 OffsetA{0.5f, 0, 0.5f};  ///< both in the space of the anchor's parent
+    engine::Vector3 OffsetB{-0.5f, 0, 0.5f};
 
     engine::Vector4 Plane;  ///< the last one written
 

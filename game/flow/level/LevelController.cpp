@@ -5,6 +5,7 @@
 #include "engine/scene/content/Asset.h"
 #include "game/PhaseOrder.h"
 #include "game/devtools/debugging/DebugLevelMenu.h"
+#include "game/flow/checkpoints/CheckpointStore.h"
 #include "game/flow/level/LevelRegistry.h"
 #include "game/flow/sequences/NamedMarker.h"
 #include "game/flow/storage/ProgressStore.h"
@@ -172,6 +173,9 @@ void LevelController::OnLevelCompleted() {
     const LevelId id = LevelRegistry::GetLoadedLevelId();
     Log::Info(Format("Completed level {}, {}", static_cast<int>(id), id));
     LevelRegistry::get_Instance().MarkCompleted(id);
+    // A finished level is not resumed. The menu's portal forgets the checkpoint as well, but only once the menu has
+    // loaded: a quit on the way there would open this level again.
+    if (!LoadingBlocked) CheckpointStore::Save(nullptr);
     LoadReturnMenu();
 }
 

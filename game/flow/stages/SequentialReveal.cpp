@@ -42,6 +42,13 @@ void Reveal(ScriptedWalker& walker) {
 
 void RunOwnSequence(ScriptedWalker& walker) { walker.RunSequence(); }
 
+// The items that `FinishMechanism` shows.
+constexpr int kStartItem = 0;
+constexpr int kFinishedItem = 1;
+
+/// Throws unless the selector has that item.
+void RequireItem(const IndexedSelector& selector, int index) { *At(selector.Items, index); }
+
 }  // namespace
 
 void SequentialReveal::Describe(TypeBuilder<SequentialReveal>& type) {
@@ -125,12 +132,15 @@ void SequentialReveal::FadeOutAll() {
 
 void SequentialReveal::FinishMechanism() {
     if (!SelectorA || !MovingObject) return;
-    DraggableMechanism& finished = *FinishedMechanism;  // an unset one must fail before the report is opened
+    // Whatever can fail is looked at before the report opens: one left open would keep the level from relinking.
+    DraggableMechanism& finished = *FinishedMechanism;
+    RequireItem(*SelectorA, kFinishedItem);
+    RequireItem(*SelectorB, kStartItem);
     MoveReport::Begin(MovingObject->GetGameObject());
     finished.SetValue(kFullTurn);
-    SelectorA->Show(1);
+    SelectorA->Show(kFinishedItem);
     MoveReport::End();
-    SelectorB->Show(0);
+    SelectorB->Show(kStartItem);
 }
 
 }  // namespace game

@@ -69,6 +69,8 @@ void ProgressStore::ResetAll() {
 
     ForEachFlag([](const std::string&, int& flag) { flag = 0; });
     Registry().GetRecord(LevelId::Start).Completed = 1;
+    // Its preference has gone with the rest; kept here, the next completion would write it back.
+    Registry().Tracker.TotalTime = 0;
     LevelRegistry::SetCurrentLevel(LevelId::None);
     SettingsFlags::MusicMuted() = false;
     SettingsFlags::SoundMuted() = false;

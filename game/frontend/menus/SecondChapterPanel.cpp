@@ -159,12 +159,13 @@ void SecondChapterPanel::RunPendingEntryActions() {
     if (HasPendingEntry()) At(Entries, PendingIndex)->RunActionList();
 }
 
-void SecondChapterPanel::RevealPending() {
+Routine SecondChapterPanel::RevealPending() {
     Log::Info(Format("Revealing entry {}", PendingIndex), this);
     if (PendingIndex >= 0 && PendingIndex < Count(Entries)) {
         LevelRegistry::get_Instance().SetRevealed(EntryLevelId(PendingIndex));
     }
-    if (Mode == SecondChapterMode::CompletesTheSet) RevealList->Run();
+    if (Mode != SecondChapterMode::CompletesTheSet) return {};
+    return RevealList->RunRoutine();
 }
 
 void SecondChapterPanel::ResetAndRestart() {

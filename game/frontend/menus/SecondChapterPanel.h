@@ -51,7 +51,8 @@ public:
     void EnableShowAll();
     void DisableShowAll();
     void RunPendingEntryActions();
-    void RevealPending();
+    /// A scripted step waits for the reveal list that it may run, so that input stays locked until the reveal is over.
+    engine::Routine RevealPending();
     /// Erases the progress and loads the game's first level.
     void ResetAndRestart();
 

@@ -21,7 +21,6 @@ constexpr float kMinReleaseRadius = 0.4f;
 constexpr float kMaxReleaseRadius = 2;
 constexpr float kEdgeOnDot = 0.01f;
 constexpr float kEdgeOnDegrees = 5;
-constexpr float kMaxCorrectionDegrees = 5;
 constexpr float kEdgeOnRadiusSlack = 0.1f;
 constexpr float kSightGizmoLength = 10;
 constexpr float kAxisGizmoLength = 20;
@@ -41,6 +40,7 @@ void CrankHandle::Describe(TypeBuilder<CrankHandle>& type) {
     type.State("TouchPointLocal", &CrankHandle::TouchPointLocal);
     type.State("CandidateSide", &CrankHandle::CandidateSide);
     type.State("GrabAngle", &CrankHandle::GrabAngle);
+    type.State("WantedAngle", &CrankHandle::WantedAngle);
     type.State("IsUnlocked", &CrankHandle::IsUnlocked);
     type.State("OnAxis", &CrankHandle::OnAxis);
     type.State("DebugLines", &CrankHandle::DebugLines);
@@ -69,18 +69,19 @@ void CrankHandle::BeginDrag(const Vector3& screenPoint) {
     ReleaseRadius = OnAxis ? kMinReleaseRadius
                            : Mathf::Clamp(arm.Magnitude() * kReleaseShareOfArm, kMinReleaseRadius, kMaxReleaseRadius);
     CandidateSide = Side::Undecided;
-    GrabAngle = Rotator->get_Angle();
 
-    const Camera& camera = *Camera::Main();
-    const Ray ray = camera.ScreenPointToRay(screenPoint);
-    const GrabPlane grab = ChooseGrabPlane(ray);
-    if (Vector3::Angle(axis, camera.GetTransform().Up()) < kEdgeOnDegrees) return SetGrabPoint(grab.point);
-
-    const Plane plane(grab.normal, grab.point);
-    if (float distance = 0; plane.Raycast(ray, distance)) {
-        SetGrabPoint(ray.GetPoint(distance));
-        GrabAngle += AngleCorrection(ray, plane);
+    const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    if (IsEdgeOn(ray)) {
+        // The circle of the grip is seen as a line, and the finger holds the grip where its line of sight meets it.
+        SetGrabPoint(PointUnderFinger(ray));
+    } else {
+        const GrabPlane grab = ChooseGrabPlane(ray);
+        float distance = 0;
+        SetGrabPoint(Plane(grab.normal, grab.point).Raycast(ray, distance) ? ray.GetPoint(distance)
+                                                                           : PointUnderFinger(ray));
     }
+    WantedAngle = Rotator->get_Angle();
+    GrabAngle = WantedAngle + AngleCorrection(ray);
 }
 
 void CrankHandle::Drag(const Vector3& screenPoint, const Vector3& /*screenDelta*/) {
@@ -141,6 +142,25 @@ CrankHandle::GrabPlane CrankHandle::ChooseGrabPlane(const Ray& ray) const {
     return {axis, GripPoint(ray)};
 }
 
+bool CrankHandle::IsEdgeOn(const Ray& ray) const {
+    return Mathf::Abs(Vector3::Angle(ray.direction, Rotator->WorldAxis()) - 90) < kEdgeOnDegrees;
+}
+
+Vector3 CrankHandle::PointUnderFinger(const Ray& ray) const {
+    const Ref<Collider> collider = GetComponent<Collider>();
+    const std::optional<RaycastHit> hit = collider ? collider->Raycast(ray) : std::nullopt;
+    return hit ? hit->Point : GripPoint(ray);
+}
+
+// Taking hold must turn nothing. Seen edge-on, the first aim lies a little off the grab point, and the grab angle
+// takes up the difference; otherwise the first aim is the grab point itself.
+float CrankHandle::AngleCorrection(const Ray& ray) const { return IsEdgeOn(ray) ? -TurnTo(EdgeOnAim(ray)) : 0; }
+
+Vector3 CrankHandle::EdgeOnAim(const Ray& ray) const {
+    const Vector3 centre = AxisPoint();
+    return RaySphere(ray, centre, Vector3::Distance(centre, GrabPoint) + kEdgeOnRadiusSlack).entry;
+}
+
 Vector3 CrankHandle::GripPoint(const Ray& ray) const {
     const Ref<Collider> collider = GetComponent<Collider>();
     if (!collider) return RotatorPosition();
@@ -156,16 +176,6 @@ void CrankHandle::SetGrabPoint(const Vector3& point) {
     GrabPointLocal = GetTransform().InverseTransformPoint(point);
 }
 
-// The more the plane is tilted away from the view, the farther behind the hit lies what the finger seems to touch.
-float CrankHandle::AngleCorrection(const Ray& ray, const Plane& plane) const {
-    float distance = 0;
-    if (!plane.Raycast(ray, distance)) return 0;
-    const Vector3 hit = ray.GetPoint(distance) - RotatorPosition();
-    const Vector3 deeper = ray.direction * (1 - Mathf::Abs(Vector3::Dot(ray.direction, plane.normal)));
-    const float sign = Mathf::Sign(Vector3::Dot(Vector3::Cross(hit, deeper), Rotator->WorldAxis()));
-    return Mathf::Min(Vector3::Angle(hit, hit + deeper), kMaxCorrectionDegrees) * sign;
-}
-
 void CrankHandle::UpdateLock() {
     const bool unlocked = Rotator->CanInteract();
     if (!unlocked && IsHeld) CancelDrag();
@@ -178,6 +188,7 @@ void CrankHandle::UpdateLock() {
 
 void CrankHandle::DragTo(const Vector3& screenPoint) {
     const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    if (IsEdgeOn(ray)) return TurnToward(EdgeOnAim(ray));
     float distance = 0;
     if (!Plane(Rotator->WorldAxis(), GrabPoint).Raycast(ray, distance)) return;
 
@@ -214,8 +225,8 @@ void CrankHandle::DragOnAxis(const Vector3& screenPoint) {
     const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
 
     Vector3 aim = GrabPoint;
-    if (Mathf::Abs(Vector3::Angle(ray.direction, axis) - 90) < kEdgeOnDegrees) {
-        aim = RaySphere(ray, centre, Vector3::Distance(centre, GrabPoint) + kEdgeOnRadiusSlack).entry;
+    if (IsEdgeOn(ray)) {
+        aim = EdgeOnAim(ray);
     } else if (float distance = 0; Plane(axis, GrabPoint).Raycast(ray, distance)) {
         aim = ray.GetPoint(distance);
     }
@@ -224,15 +235,18 @@ void CrankHandle::DragOnAxis(const Vector3& screenPoint) {
     TurnToward(aim);
 }
 
-void CrankHandle::TurnToward(const Vector3& point) {
-    TouchPointLocal = GetTransform().InverseTransformPoint(point);
-
+float CrankHandle::TurnTo(const Vector3& point) const {
     const Vector3 centre = AxisPoint();
     const Vector3 tangent = Vector3::Cross(Rotator->WorldAxis(), GrabPoint - centre).Normalized();
-    const float turned =
-        Vector3::Angle(GrabPoint - centre, point - centre) * Mathf::Sign(Vector3::Dot(point - centre, tangent));
-    const float current = Rotator->get_Angle();
-    ApplyAngle(current + Mathf::DeltaAngle(current, GrabAngle + turned));
+    return Vector3::Angle(GrabPoint - centre, point - centre) * Mathf::Sign(Vector3::Dot(point - centre, tangent));
+}
+
+void CrankHandle::TurnToward(const Vector3& point) {
+    TouchPointLocal = GetTransform().InverseTransformPoint(point);
+    // Counted on from the finger's last angle and not from the rotator's, which a limit may hold more than half a
+    // turn behind: from there the nearer way round would be the wrong one.
+    WantedAngle += Mathf::DeltaAngle(WantedAngle, GrabAngle + TurnTo(point));
+    ApplyAngle(WantedAngle);
 }
 
 void CrankHandle::ApplyAngle(float angle) {
@@ -245,7 +259,7 @@ void CrankHandle::ApplyAngle(float angle) {
     }
 
     if (rotator.MaxSpeed > 0) {
-        const float wanted = Mathf::DeltaAngle(rotator.Angle, angle);
+        const float wanted = angle - rotator.Angle;
         const float allowed = rotator.MaxSpeed * Time::Delta();
         if (Mathf::Abs(wanted) > allowed) angle = rotator.Angle + Mathf::Sign(wanted) * allowed;
     }

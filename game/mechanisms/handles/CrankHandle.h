@@ -32,6 +32,7 @@ public:
     engine::Vector3 TouchPointLocal;
     Side CandidateSide = Side::Undecided;
     float GrabAngle = 0;  ///< the rotator's angle with the finger at `GrabPoint`
+    float WantedAngle = 0;  ///< where the finger would put the rotator, before its limits and its speed
     bool IsUnlocked = true;
     bool OnAxis = false;
     std::array<std::array<engine::Vector3, 2>, 4> DebugLines{};
@@ -57,15 +58,23 @@ private:
     engine::Vector3 RotatorPosition() const;
     /// The centre of the circle that `GrabPoint` runs on.
     engine::Vector3 AxisPoint() const;
+    /// Whether the finger's line of sight runs along the plane in which the grip turns.
+    bool IsEdgeOn(const engine::Ray& ray) const;
     GrabPlane ChooseGrabPlane(const engine::Ray& ray) const;
     engine::Vector3 GripPoint(const engine::Ray& ray) const;
+    engine::Vector3 PointUnderFinger(const engine::Ray& ray) const;
+    /// Seen edge-on, the finger aims at the near side of the grip's circle.
+    engine::Vector3 EdgeOnAim(const engine::Ray& ray) const;
+    /// What the grab adds to the rotator's angle to give `GrabAngle`.
+    float AngleCorrection(const engine::Ray& ray) const;
     void SetGrabPoint(const engine::Vector3& point);
-    float AngleCorrection(const engine::Ray& ray, const engine::Plane& plane) const;
 
     void UpdateLock();
     void DragTo(const engine::Vector3& screenPoint);
     engine::Vector3 AimPoint(const engine::Ray& ray, const engine::Vector3& finger);
     void DragOnAxis(const engine::Vector3& screenPoint);
+    /// The signed angle from `GrabPoint` to `point` about the axis.
+    float TurnTo(const engine::Vector3& point) const;
     void TurnToward(const engine::Vector3& point);
     void ApplyAngle(float angle);
 };

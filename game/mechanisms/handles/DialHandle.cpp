@@ -81,8 +81,8 @@ void DialHandle::TurnBy(float sweep) {
     const float wanted = DialAngle + sweep;
     if (SoftLimits) {
         DialAngle = Mathf::Clamp(wanted, MinAngle - SoftMargin, MaxAngle + SoftMargin);
-    } else if (SoftMargin == 0 || (wanted >= MinAngle && wanted <= MaxAngle)) {
-        // A sweep past a hard limit is dropped whole, unless there is no margin.
+    } else {
+        // A sweep past a hard limit stops on it, so that the dial reaches its end however fast it is turned.
         DialAngle = Mathf::Clamp(wanted, MinAngle, MaxAngle);
     }
 }

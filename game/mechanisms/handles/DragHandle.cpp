@@ -38,6 +38,9 @@ void DragHandle::Describe(TypeBuilder<DragHandle>& type) {
 DragHandle::DragHandle() {
     AcceptsDrags = true;
     YieldsOnDrag = false;
+    // A finger that comes down again soon after a tap counts as a later tap. Refused, it would go to the camera, which
+    // keeps what it is given, so the drag that follows would pan the view instead of moving the handle.
+    SingleTapOnly = false;
 }
 
 Ref<DraggableMechanism> DragHandle::get_Mechanism() const {

@@ -85,7 +85,7 @@ void TrackHandle::InitLimits() {
 
 bool TrackHandle::WouldHitWalker(const Vector3& move) const {
     for (const Ref<Walker>& walker : Walkers) {
-        if (!walker) continue;
+        if (!walker || !walker->GetGameObject().IsActiveInHierarchy()) continue;  // one put away stands nowhere
         const Vector3 position = walker->GetTransform().Position();
         bool hit = IsInTheWay(position, GetTransform().Position(), move);
         for (const Ref<BoxCollider>& box : Boxes) {
@@ -124,7 +124,12 @@ void TrackHandle::Drag(const Vector3& screenPoint, const Vector3& /*screenDelta*
         const Vector3 move = FromParentSpace(transform, *point) - transform.Position();
         if (!AvoidWalkers || !WouldHitWalker(move)) Target = *point;
     }
-    SnapPoint = Grid::Round(Target);
+    // The magnet pulls along the track only: the coordinates that the track keeps are not on the grid.
+    const Vector3 rounded = Grid::Round(Target);
+    SnapPoint = Target;
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        if (MovesOn(axis)) SnapPoint[axis] = rounded[axis];
+    }
 }
 
 void TrackHandle::EndDrag() {

@@ -29,7 +29,7 @@ void EulerRotator::Describe(TypeBuilder<EulerRotator>& type) {
 void EulerRotator::BeginTurn() {
     if (TurningToTarget) return;
     MoveReport::Begin(GetGameObject());
-    TargetAngles = GetTransform().EulerAngles() + Delta;
+    TargetAngles = CurrentAngles() + Delta;
     TurningToTarget = true;
 }
 
@@ -43,13 +43,27 @@ void EulerRotator::Update() {
     }
 }
 
+// The transform hands back an x angle within 90 degrees of level, with y and z turned half round beyond that, so a
+// turn that tips the object past upright goes on from the angles it wrote itself, while nothing else has turned it.
+Vector3 EulerRotator::CurrentAngles() const {
+    const Transform& transform = GetTransform();
+    return hasWritten_ && transform.Rotation().Equals(written_) ? angles_ : transform.EulerAngles();
+}
+
+void EulerRotator::SetAngles(const Vector3& angles) {
+    GetTransform().SetEulerAngles(angles);
+    angles_ = angles;
+    written_ = GetTransform().Rotation();
+    hasWritten_ = true;
+}
+
 void EulerRotator::TurnToward(const Vector3& target, bool& turning) {
-    Vector3 angles = GetTransform().EulerAngles();
+    Vector3 angles = CurrentAngles();
     const auto hasArrived = [&](int axis) {
         return Mathf::Abs(Mathf::DeltaAngle(angles[axis], target[axis])) < kArrivalTolerance;
     };
     if (hasArrived(0) && hasArrived(1) && hasArrived(2)) {
-        GetTransform().SetEulerAngles(target);
+        SetAngles(target);
         turning = false;
         MoveReport::End();
         return;
@@ -58,7 +72,7 @@ void EulerRotator::TurnToward(const Vector3& target, bool& turning) {
         angles[axis] = Mathf::SmoothDampAngle(angles[axis], target[axis], AngularVelocity[axis], SmoothTime,
                                               Mathf::kInfinity, Time::Delta());
     }
-    GetTransform().SetEulerAngles(angles);
+    SetAngles(angles);
 }
 
 }  // namespace game

@@ -26,7 +26,13 @@ public:
     void Update() override;
 
 private:
+    engine::Vector3 CurrentAngles() const;
+    void SetAngles(const engine::Vector3& angles);
     void TurnToward(const engine::Vector3& target, bool& turning);
+
+    engine::Vector3 angles_;        ///< as last written, which the transform may hand back differently
+    engine::Quaternion written_{};  ///< the rotation that the transform read back after that
+    bool hasWritten_ = false;
 };
 
 }  // namespace game

@@ -94,17 +94,20 @@ Routine ScriptedRotator::TurnBack() {
 
 Routine ScriptedRotator::ToggleTurn() { return LastForward ? TurnBack() : TurnForward(); }
 
+// A jump lands where the turn that it stands for would have ended, the short way round included.
 void ScriptedRotator::JumpForward() {
     ComputeEndpoints();
     LastForward = true;
-    JumpTo(ToAngle);
+    JumpTo(EndOfTurn(FromAngle, ToAngle));
 }
 
 void ScriptedRotator::JumpBack() {
     ComputeEndpoints();
     LastForward = false;
-    JumpTo(AngleA);
+    JumpTo(EndOfTurn(Mode == TurnMode::Absolute || Mode == TurnMode::Relative ? Target->get_Angle() : AngleB, AngleA));
 }
+
+float ScriptedRotator::EndOfTurn(float from, float to) const { return AngleLerp ? NearestEquivalent(to, from) : to; }
 
 void ScriptedRotator::Stop() {
     TurningForward = TurningBack = false;
@@ -128,7 +131,7 @@ void ScriptedRotator::Update() {
     if (Sound && eased > Easing::kPulseThreshold) Sound->PostPulse(progress, (1 - progress) * Duration);
 
     // Interpolating all the way can miss the end by a rounding error, and others compare angles exactly.
-    const float end = AngleLerp ? NearestEquivalent(ToAngle, FromAngle) : ToAngle;
+    const float end = EndOfTurn(FromAngle, ToAngle);
     Target->SetAngle(eased >= 1 ? end : Mathf::Lerp(FromAngle, end, eased));
     if (progress >= 1) Stop();
 }

@@ -57,6 +57,7 @@ public:
     void Update() override;
 
 private:
+    float EndOfTurn(float from, float to) const;
     void BeginTurn();
     void JumpTo(float angle);
     engine::Routine WaitForTurn();

@@ -49,6 +49,8 @@ void HandleIdleTrigger::Update() {
     if (!Armed || PlayerStopped) return;
     if (!idle) return StopPlayer("Stopping the player: the level is turning", *this);
 
+    // Without a view switch, or until the level has it find the player's side, only the turning stops him.
+    if (!ViewSwitch) return;
     const Ref<Transform> variant = ViewSwitch->get_PlayerVariant();
     if (!variant) return;
     const Vector3 facing = ViewTag::PivotOf(*variant).Forward();

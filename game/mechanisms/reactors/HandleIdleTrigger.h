@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Component> Root;  ///< the rotator and the colliders are at or below it
     bool Armed = false;                   ///< whether it stops the player
     std::vector<engine::Ref<CloneAnimator>> Clones;
-    engine::Ref<game::ViewSwitch> ViewSwitch;
+    engine::Ref<game::ViewSwitch> ViewSwitch;  ///< optional: the side that its `FindPlayerVariant` last found
 
     engine::Ref<game::Rotator> Rotator;
     std::vector<engine::Ref<engine::Collider>> Colliders;

@@ -138,6 +138,13 @@ void MechanismSound::Stop() {
     Audio::Stop(EventName, GetGameObject());
 }
 
+void MechanismSound::Silence() {
+    if (!std::exchange(Playing, false)) return;
+    Audio::Stop(EventName, GetGameObject());
+    // Only the speed modes start the second event along with the first.
+    if (Mode != MechanismSoundMode::Loop) Audio::Stop(SecondEventName, GetGameObject());
+}
+
 void MechanismSound::PostPulse(float value, float interval) {
     if (!IsAudible() || Time::Now() <= LastPulseTime + PulseInterval) return;
     Audio::Play(PulseEventName, GetGameObject());
@@ -152,7 +159,7 @@ bool MechanismSound::IsAudible() const {
 
 void MechanismSound::UpdateSound(const Report& report) {
     LastUpdateTime = Time::Now();
-    if (!IsAudible()) return;
+    if (!IsAudible()) return Silence();
     switch (Mode) {
         case MechanismSoundMode::Loop: UpdateLoop(report); break;
         case MechanismSoundMode::StepTicks: UpdateStepTicks(report); break;

@@ -86,6 +86,8 @@ private:
     };
 
     bool IsAudible() const;
+    /// Ends what plays once the part is no longer to be heard, so that no loop outlives a mute.
+    void Silence();
     void UpdateSound(const Report& report);
     void UpdateLoop(const Report& report);
     void UpdateStepTicks(const Report& report);

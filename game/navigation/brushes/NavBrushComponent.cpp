@@ -82,7 +82,8 @@ void NavBrushComponent::Init() {
     initialized_ = true;
     Points = GetComponentsInChildren<NavConnectionPoint>();
     for (const auto& point : Points) point->Init();
-    std::erase_if(Points, [](const auto& point) { return !point->Brush; });  // the solver reports these
+    // A point is its parent's: one under no brush the solver reports, and one under a nested brush is that brush's.
+    std::erase_if(Points, [this](const auto& point) { return point->Brush != this; });
     ApplyDefaultPointType();
     Up.Normalize();
     UpdateProjection();

@@ -116,8 +116,14 @@ void PathConnector::Close(bool instant) {
     PostSound(AltSounds ? kAltCloseEvent : kCloseEvent, instant);
 }
 
+// A door without one of its clips still opens and closes, only without showing it.
 void PathConnector::PlayClip(std::string_view clip, bool instant) {
     const auto state = Anim->GetState(clip);
+    if (!state) {
+        if (!warnedOfMissingClip_) Log::Warning(Format("The door's animation has no {} clip", clip), this);
+        warnedOfMissingClip_ = true;
+        return;
+    }
     state->Time = instant ? state->Length() : 0;
     Anim->Play(clip);
 }

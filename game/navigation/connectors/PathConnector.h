@@ -91,6 +91,8 @@ private:
     void FollowPlayer();
     void RunEnterSequence();
     void RunExitSequence();
+
+    bool warnedOfMissingClip_ = false;
 };
 
 /// Pairs two connectors when the scene begins.

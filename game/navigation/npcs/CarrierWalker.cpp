@@ -33,7 +33,7 @@ constexpr int kRareIdleLayer = 1;
 
 /// What all carriers share.
 struct Herd {
-    float connectRadius = NavManager::ConnectRadius;
+    Ref<LevelController> tightIn;  ///< the level that asked for the tight radius; it ends with that scene
     std::vector<Ref<CarrierWalker>> AllCarriers;
 };
 
@@ -79,9 +79,12 @@ void CarrierWalker::Describe(TypeBuilder<CarrierWalker>& type) {
     type.Method("ApplyStanding", &CarrierWalker::ApplyStanding);
 }
 
-float CarrierWalker::CarrierConnectRadius() { return Slot<Herd>().connectRadius; }
-void CarrierWalker::UseTightConnectRadius() { Slot<Herd>().connectRadius = kTightConnectRadius; }
-void CarrierWalker::ResetConnectRadius() { Slot<Herd>().connectRadius = NavManager::ConnectRadius; }
+float CarrierWalker::CarrierConnectRadius() {
+    const Ref<LevelController>& tightIn = Slot<Herd>().tightIn;
+    return tightIn && tightIn == LevelController::get_Instance() ? kTightConnectRadius : NavManager::ConnectRadius;
+}
+void CarrierWalker::UseTightConnectRadius() { Slot<Herd>().tightIn = LevelController::get_Instance(); }
+void CarrierWalker::ResetConnectRadius() { Slot<Herd>().tightIn = nullptr; }
 
 void CarrierWalker::ShowHighlight() { Highlight->SetEnabled(true); }
 void CarrierWalker::HideHighlight() { Highlight->SetEnabled(false); }

@@ -178,7 +178,9 @@ Ref<NavBrushComponent> NpcWalker::FindExit(NavBrushComponent& brush, Vector3 dir
         const Ref<NavBrushComponent> beyond = point.BrushAcross(link);
         if (!link.Allows(get_RouteFlag()) || !beyond || (!mayGoBack && beyond == CurrentBrush)) return;
         if (Vector3::Dot((PositionOf(point) - PositionOf(brush)).Normalized(), direction) <= kOnCourse) return;
-        if (!IsAvoided(beyond) && AreConnected(brush, beyond)) found = beyond;
+        // The two sides of a door need not meet on screen: their link is enough, as it is for the player.
+        const bool throughDoor = point.Partner && point.PointAcross(link) == point.Partner;
+        if (!IsAvoided(beyond) && (throughDoor ? !beyond->Blocked : AreConnected(brush, beyond))) found = beyond;
     });
     return found;
 }

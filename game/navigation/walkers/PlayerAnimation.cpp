@@ -180,8 +180,8 @@ void PlayerCharacter::UpdateStanding() {
 
 void PlayerCharacter::UpdateStandingKind1() {
     if (!ReactToWalkerInFront()) {
-        Animation->Play(ClimbSide == ClimbDirection::Up ? WalkerClips::kStandStairsUp
-                                                        : SuffixedClip(WalkerClips::kStandStairsDown));
+        Animation->Play(SuffixedClip(ClimbSide == ClimbDirection::Up ? WalkerClips::kStandStairsUp
+                                                                     : WalkerClips::kStandStairsDown));
     }
     PlaceOnCurrentBrush();
     GetTransform().SetRotation(GetStepRotation(0));

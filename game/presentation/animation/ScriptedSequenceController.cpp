@@ -56,6 +56,7 @@ void ScriptedSequenceController::Describe(TypeBuilder<ScriptedSequenceController
     type.Field("FinishObject", &ScriptedSequenceController::FinishObject);
     type.Method("ToggleStage", &ScriptedSequenceController::ToggleStage);
     type.Method("RunStage", &ScriptedSequenceController::RunStage);
+    type.Method("WaitWhileBusy", &ScriptedSequenceController::WaitWhileBusy);
 }
 
 void ScriptedSequenceController::Start() {
@@ -88,6 +89,10 @@ Routine ScriptedSequenceController::RunStage(int stage) {
     LevelController::get_NavManager()->Refresh();
     Busy = false;
     co_yield NextFrame;
+}
+
+Routine ScriptedSequenceController::WaitWhileBusy() {
+    while (Busy) co_yield NextFrame;
 }
 
 Routine ScriptedSequenceController::RunForward() {

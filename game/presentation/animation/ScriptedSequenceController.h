@@ -43,6 +43,8 @@ public:
     /// Does not wait for a run in progress: the two then go on side by side.
     void ToggleStage();
     engine::Routine RunStage(int stage);
+    /// Ends once no run is in progress, so that a sequence can hold for as long as the set piece moves.
+    engine::Routine WaitWhileBusy();
 
     void Start() override;
 

@@ -135,7 +135,8 @@ void CameraController::SetZoomLevel(CameraZoomMode mode) {
 
 void CameraController::set_FreeZoom(bool freeZoom) {
     if (!freeZoom) {
-        ResetZoom();
+        // A move that the level has begun ends at its own zoom; a return to rest would replace it.
+        if (!get_IsTransitioning()) ResetZoom();
         IsZoomedIn = false;
     }
     FreeZoom = freeZoom;
@@ -308,7 +309,8 @@ Vector3 CameraController::BoundsExcess(Vector2 bounds, const Vector3& position) 
         const float edge = bounds[axis] / 2;
         const float below = Mathf::Max(0.0f, -edge - (position[axis] - halfView[axis]));
         const float above = Mathf::Max(0.0f, (position[axis] + halfView[axis]) - edge);
-        shift[axis] = below - above;
+        // A view that overhangs both edges is centred on the rectangle: half the difference does that.
+        shift[axis] = below > 0 && above > 0 ? (below - above) / 2 : below - above;
     }
     return shift;
 }

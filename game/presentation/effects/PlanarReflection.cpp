@@ -6,6 +6,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/assets/Texture.h"
+#include "engine/graphics/frame/View.h"
 #include "engine/graphics/renderers/Renderer.h"
 #include "engine/input/Camera.h"
 
@@ -44,10 +45,13 @@ void PlanarReflection::OnDisable() {
 void PlanarReflection::Update() {
     Camera& camera = *Camera::Main();
     const Vector3 eye = camera.GetTransform().Position();
+    // What was drawn last frame, or what the camera is about to draw: in the first frame nothing has been drawn yet.
+    const View mainView(camera);
     Ref<Transform> nearest;
     float nearestDistance = Mathf::kInfinity;
     for (const Ref<Transform>& candidate : Candidates) {
-        if (!candidate->GetComponent<Renderer>()->IsVisible()) continue;
+        const Renderer& renderer = *candidate->GetComponent<Renderer>();
+        if (!renderer.IsVisible() && !(renderer.IsActiveAndEnabled() && mainView.Sees(renderer))) continue;
         const float distance = (candidate->Position() - eye).SqrMagnitude();
         if (distance < nearestDistance) {
             nearestDistance = distance;

@@ -1,5 +1,7 @@
 #include "game/presentation/materials/MaterialInstance.h"
 
+#include <utility>
+
 #include "engine/Scripting.h"
 #include "engine/graphics/renderers/Renderer.h"
 #include "game/PhaseOrder.h"
@@ -25,7 +27,8 @@ void MaterialInstance::Describe(TypeBuilder<MaterialInstance>& type) {
 void MaterialInstance::Awake() { CreateInstance(); }
 
 void MaterialInstance::CreateInstance() {
-    if (!Source) return;
+    // Scripts may call this again; a second copy would be on no renderer.
+    if (!Source || std::exchange(made_, true)) return;
     if (!Root) Root = GetTransform();
     // The renderers that share the copy may outlast this component.
     Instance = Source->Clone(Root);

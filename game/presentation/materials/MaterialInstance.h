@@ -30,6 +30,8 @@ public:
 
 private:
     void ReplaceOn(engine::Renderer& renderer);
+
+    bool made_ = false;  ///< kept out of the type table, so that Instantiate does not copy it
 };
 
 }  // namespace game

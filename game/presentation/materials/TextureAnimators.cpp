@@ -47,6 +47,7 @@ void RotatorTextureOffset::Start() {
 }
 
 void RotatorTextureOffset::Update() {
+    if (DegreesPerRepeat == 0) throw ArgumentError("DegreesPerRepeat cannot be 0");
     MaterialCopy->SetTextureOffset(AnimatedTextureProperty, {SourceRotator->get_Angle() / DegreesPerRepeat, 0});
 }
 

@@ -94,6 +94,9 @@ void MusicController::ScheduleFadeIn() {
 }
 
 void MusicController::StopAllEvents() {
+    // Layers that are due would start again after everything has stopped.
+    CancelInvoke("StartLayerOne");
+    CancelInvoke("StartLayerTwo");
     StopAll({LayerOne, LayerTwoBass, LayerTwoMelody, Drone});
     LayerOneOn = false;
     LayerTwoOn = false;

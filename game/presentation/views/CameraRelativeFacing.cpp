@@ -16,6 +16,15 @@ namespace {
 /// Too far away to cut anything.
 constexpr Vector4 kPlaneOff{-1, 0, 0, -1000};
 
+// Where the six planes go. The third is where the drivers that cut at two planes put their first, so the first
+// takes the slot that the third leaves.
+constexpr std::string_view kPlane1Property = ClipPlane3Property;
+constexpr std::string_view kPlane2Property = ClipPlane2Property;
+constexpr std::string_view kPlane3Property = ClipPlane1Property;
+constexpr std::string_view kPlane4Property = ClipPlane4Property;
+constexpr std::string_view kPlane5Property = ClipPlane5Property;
+constexpr std::string_view kPlane6Property = ClipPlane6Property;
+
 }  // namespace
 
 void ClipPlaneMarkers::Describe(TypeBuilder<ClipPlaneMarkers>& type) {
@@ -79,12 +88,12 @@ Vector4 CameraRelativeFacing::LayPlane(Transform& marker, const Vector3& edge) c
 void CameraRelativeFacing::WriteMaterialsA() const {
     for (const Ref<MaterialInstance>& instance : MaterialsA) {
         Material& material = *instance->get_Material();
-        material.SetVector(ClipPlane1Property, Plane1);
-        material.SetVector(ClipPlane2Property, Plane2);
-        if (Plane3.y <= 0) material.SetVector(ClipPlane3Property, Plane3);
-        if (Plane4.y <= 0) material.SetVector(ClipPlane4Property, Plane4);
-        if (!Plane5.Equals(kPlaneOff)) material.SetVector(ClipPlane5Property, Plane5);
-        if (!Plane6.Equals(kPlaneOff)) material.SetVector(ClipPlane6Property, Plane6);
+        material.SetVector(kPlane1Property, Plane1);
+        material.SetVector(kPlane2Property, Plane2);
+        if (Plane3.y <= 0) material.SetVector(kPlane3Property, Plane3);
+        if (Plane4.y <= 0) material.SetVector(kPlane4Property, Plane4);
+        if (!Plane5.Equals(kPlaneOff)) material.SetVector(kPlane5Property, Plane5);
+        if (!Plane6.Equals(kPlaneOff)) material.SetVector(kPlane6Property, Plane6);
     }
 }
 
@@ -98,10 +107,10 @@ void CameraRelativeFacing::WriteMaterialsB() {
 
     for (const Ref<MaterialInstance>& instance : MaterialsB) {
         Material& material = *instance->get_Material();
-        material.SetVector(ClipPlane1Property, Plane1);
-        material.SetVector(ClipPlane2Property, Plane2);
-        material.SetVector(ClipPlane5Property, Plane5);
-        material.SetVector(ClipPlane6Property, Plane6);
+        material.SetVector(kPlane1Property, Plane1);
+        material.SetVector(kPlane2Property, Plane2);
+        material.SetVector(kPlane5Property, Plane5);
+        material.SetVector(kPlane6Property, Plane6);
     }
 }
 

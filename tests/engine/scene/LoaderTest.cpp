@@ -155,6 +155,8 @@ TEST_F(Loader, EveryFaultNamesItsFileAndLineAndLeavesTheSceneRunning) {
         {"{name: Twin}\n- {components: {Boat: {Mast: Twin}}}", "Test.yaml:4: ambiguous reference"},
         {"{prefab: Egg}", "prefabs/Hen.yaml:3: the prefab 'prefabs/Egg' contains itself"},
         {"{prefab: ../../etc/passwd}", "Test.yaml:3: the path"},
+        {"name: Far\n  prefab: ../../etc/passwd", "Test.yaml:4: the path"},
+        {"name: Far\n  prefab: Ark", "Test.yaml:4: unknown prefab"},
         {"{components: {Boat: {Chart: /etc/hostname}}}", "Test.yaml:3: the path"},
         {"{name: [}", "Test.yaml:3:"},
         {"&ring {children: [*ring]}", "Test.yaml:3: an alias inside its own anchor"},

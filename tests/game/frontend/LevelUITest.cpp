@@ -10,6 +10,7 @@
 #include "game/frontend/photo/ScreenshotService.h"
 #include "game/frontend/widgets/UISprite.h"
 #include "game/presentation/camera/CameraController.h"
+#include "game/presentation/camera/CameraFocusPoint.h"
 #include "host/gl/Offscreen.h"
 #include "system/ModalPanel.h"
 #include "tests/support/Menus.h"
@@ -178,6 +179,20 @@ TEST(PhotoMode, EveryWayOutLeavesTheLevelPlayable) {
         ExpectPlayable(stage);
         EXPECT_FALSE(stage.Get<PhotoModeController>("PhotoMode").get_IsOpen());
     }
+}
+
+TEST(PhotoMode, ACameraMoveThatTheLevelBeginsIsNotCutShort) {
+    Stage stage(std::string(kLevel) + "  - {name: Lookout, position: [4, 1, -3], components: {CameraFocusPoint: {}}}");
+    OpenPhotoMode(stage);
+    Pinch(stage);
+    CameraFocusPoint& lookout = stage.Get<CameraFocusPoint>("Lookout");
+    lookout.StartCoroutine(lookout.Focus());
+    stage.Wait(1);
+    EXPECT_TRUE(stage.Get<CameraController>("MainCamera").get_IsTransitioning()) << "the move takes its two seconds";
+    stage.Wait(2);
+    EXPECT_FALSE(stage.Get<PhotoModeController>("PhotoMode").get_IsOpen());
+    EXPECT_LT(Vector2::Distance(stage.ScreenPointOf("Lookout"), {384, 512}), 0.5f);
+    EXPECT_NEAR(stage.Get<CameraController>("MainCamera").get_ZoomFactor(), 1, 1e-3);
 }
 
 TEST(PhotoMode, AFailedWriteIsLoggedOnceAndTheEarlierPhotoIsNotPassedOff) {

@@ -19,6 +19,7 @@
 #include "game/frontend/widgets/LocalizedTextLabel.h"
 #include "game/mechanisms/movers/Switchable.h"
 #include "game/mechanisms/rotation/Rotator.h"
+#include "tests/support/Near.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_F(Menus, TheFirstLevelLeadsToTheHarbourWhichRevealsTheNext) {
     EXPECT_TRUE(Registry().IsRevealed(Boathouse));
     EXPECT_EQ(WheelAngle(), 36);
     EXPECT_EQ(KeyOf("TitleText"), "<level.boathouse.title>");
+    EXPECT_EQ(AlphaOf("TitleCard"), 1);  // in full, once the reveal has lit the house
     EXPECT_EQ(Berth(Quayside).CompletedMark->Weight, 1);
     EXPECT_EQ(Berth(Boathouse).CompletedMark->Weight, 0);
     EXPECT_EQ(Berth(Slipway).get_State(), HubEntryState::NextToUnlock);
@@ -110,6 +112,25 @@ TEST_F(Menus, LockedLevelsAndTheCrossingsCannotBeEnteredEarly) {
 
     stage.Get<HubMenuController>("Hub").EnableShowAll();
     EnterFromMenu(stage, Lighthouse);
+}
+
+TEST_F(Menus, AHouseThatCannotBeEnteredYetIsNamedFaintly) {
+    StartIn(Boathouse);
+    LeaveLevel(stage);
+    const auto settledAlpha = [&] {
+        stage.Wait(0.5f);
+        return AlphaOf("TitleCard");
+    };
+    EXPECT_EQ(settledAlpha(), 1);
+    for (const auto& [dark, title] :
+         {std::pair{Slipway, "<level.slipway.title>"}, {Lighthouse, "<level.lighthouse.title>"}}) {
+        TurnWheelTo(stage, dark);
+        EXPECT_EQ(KeyOf("TitleText"), title);
+        EXPECT_GT(settledAlpha(), 0);
+        EXPECT_LT(AlphaOf("TitleCard"), 0.5f);
+    }
+    TurnWheelTo(stage, Quayside);
+    EXPECT_EQ(settledAlpha(), 1);
 }
 
 TEST_F(Menus, ARevealThatWasCutShortDoesNotLeaveTheLevelDark) {
@@ -201,6 +222,8 @@ TEST_F(Menus, TheSeventhLevelOfTheReachRaisesTheEighth) {
     EXPECT_FALSE(Shows("Observatory/Landmark"));
     WaitForMenu(stage);
     EXPECT_TRUE(Shows("Observatory/Landmark"));
+    EXPECT_TRUE(Near(stage.Find("Observatory/Landmark").GetTransform().LocalScale(), {1, 1, 1}))
+        << "taps come only once it has risen";
 
     stage.Wait(2);
     EnterFromMenu(stage, Observatory);

@@ -18,7 +18,7 @@ namespace test {
 /// "MovingTile" is one that may move.
 class Workshop : public Stage {
 public:
-    /// Taps are ignored this soon after the start, and count as double this soon after one another.
+    /// Taps count as double this soon after one another.
     static constexpr float kTapPause = 0.6f;
 
     explicit Workshop(std::string_view objects, StageOptions options = {}) : Stage(std::move(options)) {

@@ -48,4 +48,24 @@ TEST(DebugDraw, CirclesFaceTheCameraOnPooledLines) {
     for (const Vector3& point : circle) EXPECT_NEAR(point.z, 3, 1e-5f);
 }
 
+TEST(DebugDraw, ScriptsDrawByName) {
+    test::Stage stage(kScene, {.debugBuild = true});
+    Vector3 start{1, 2, 3};
+    Vector3 direction{0, 1, 0};
+    Color color = Color::Red();
+    float radius = 2;
+    float duration = 1;
+    const Value line[] = {Value::Of(start), Value::Of(direction), Value::Of(color), Value::Of(duration)};
+    const Value round[] = {Value::Of(start), Value::Of(color), Value::Of(radius), Value::Of(duration)};
+    GameObject& draw = stage.Find("Draw");
+    for (const char* method : {"DrawLine", "DrawRay"}) EXPECT_TRUE(draw.SendMessage(method, line)) << method;
+    for (const char* method : {"DrawSphere", "DrawCircle"}) EXPECT_TRUE(draw.SendMessage(method, round)) << method;
+
+    const auto& primitives = stage.Get<DebugDraw>("Draw").Primitives;
+    ASSERT_EQ(primitives.size(), 4);
+    EXPECT_EQ(dynamic_cast<const DebugLine&>(*primitives[0]).End, direction);
+    EXPECT_EQ(dynamic_cast<const DebugLine&>(*primitives[1]).End, (Vector3{1, 3, 3}));
+    EXPECT_TRUE(primitives[3]->ShowInGameView);
+}
+
 }  // namespace

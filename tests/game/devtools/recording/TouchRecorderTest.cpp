@@ -74,9 +74,12 @@ TEST(ReplayLevelTest, AFaultyRecordingFailsTheTestWithItsReason) {
         stage.Restart();
         stage.Open("Pier", {"ReplayTest"});
         stage.Step();
-        const auto result = stage.Get<SceneTestDriver>("ReplayTest").Results.at(0);
+        const auto result = Scene::FindObjectOfType<SceneTestDriver>()->Results.at(0);
         EXPECT_TRUE(stage.WaitUntil([&] { return result->IsFailure(); }, 2)) << reason;
         EXPECT_THAT(result->Messages, testing::HasSubstr(reason));
+        // The driver's lines and the test's own signals name the same test.
+        EXPECT_EQ(result->Name, "ReplayTest");
+        EXPECT_THAT(result->Messages, testing::HasSubstr("Test started (ReplayTest)"));
         stage.TakeError(reason);
     }
 }

@@ -44,6 +44,32 @@ TEST_F(Activation, ATappedListRunsOnceUnlessRepeatable) {
     EXPECT_EQ(Notebook::Take(stage), "ABB");
 }
 
+// A target that takes only taps has no second chance once the ground under the finger has the touch.
+TEST_F(Activation, TapTargetsInFrontOfTheGroundTakeTheirTaps) {
+    const struct {
+        const char* target;
+        const char* notes;
+        bool crabHeld;
+    } cases[] = {{"TouchActionList: {Sequence: {Actions: [$A]}}", "A", true},
+                 {"WalkerHoldToggle: {Walkers: [Crab]}", "", false}};
+    for (const auto& c : cases) {
+        for (const char* where : {"[-1, 1, -1]", "[0, 0.6, 0]"}) {
+            SCOPED_TRACE(Format("{} at {}", c.target, where));
+            Load(kPier + Format(R"(
+        - {{name: Home, prefab: Tile, position: [0, 0, 3]}}
+        - {{name: Crab, prefab: Crab, position: [0, 0, 3], components: {{NpcWalker: {{StartBrush: Home}}}}}}
+        - {{name: Gong, position: {}, components: {{BoxCollider: {{}}, {}}}}}
+    )",
+                                where, c.target));
+            stage.Get<NpcWalker>("Crab").Held = true;
+            stage.Wait(1);
+            Tap("Gong");
+            EXPECT_EQ(Notebook::Take(stage), c.notes);
+            EXPECT_EQ(stage.Get<NpcWalker>("Crab").Held, c.crabHeld);
+        }
+    }
+}
+
 TEST_F(Activation, TapsReleaseAndHoldWalkers) {
     Load(kPier + R"(
         - {name: Home, prefab: Tile, position: [0, 0, 3]}
@@ -58,20 +84,25 @@ TEST_F(Activation, TapsReleaseAndHoldWalkers) {
     }
 }
 
-TEST_F(Activation, HidingAWalkwayRelinksTheLevel) {
-    Load(kPier + R"(
-        - {name: Plank, prefab: Tile, position: [1, 0, 0], components: {NavBrushComponent: {IsStatic: false}}}
-        - {name: Shore, prefab: Tile, position: [2, 0, 0]}
-        - {name: Switch, components: {ObjectActivator: {Target: Plank}}}
-        - {name: Secret, components: {ObjectActivator: {ActiveAtStart: false}}}
-    )");
-    EXPECT_FALSE(stage.Find("Secret").IsActiveSelf());
-    stage.Get<ObjectActivator>("Switch").Deactivate();
-    stage.Step(2);
-    EXPECT_FALSE(stage.Get<NavBrushComponent>("Shore").Reachable);
-    stage.Get<ObjectActivator>("Switch").Activate();
-    stage.Step(2);
-    EXPECT_TRUE(stage.Get<NavBrushComponent>("Shore").Reachable);
+TEST_F(Activation, ShowingOrHidingAWalkwayRelinksTheLevel) {
+    for (const bool shownAtStart : {true, false}) {
+        SCOPED_TRACE(shownAtStart);
+        Load(kPier + Format(R"(
+        - {{name: Plank, prefab: Tile, position: [1, 0, 0], components: {{NavBrushComponent: {{IsStatic: false}}}}}}
+        - {{name: Shore, prefab: Tile, position: [2, 0, 0]}}
+        - {{name: Switch, components: {{ObjectActivator: {{Target: Plank, ActiveAtStart: {}}}}}}}
+        - {{name: Secret, components: {{ObjectActivator: {{ActiveAtStart: false}}}}}}
+        )",
+                            shownAtStart));
+        EXPECT_FALSE(stage.Find("Secret").IsActiveSelf());
+        EXPECT_EQ(stage.Get<NavBrushComponent>("Shore").Reachable, shownAtStart);
+        stage.Get<ObjectActivator>("Switch").Deactivate();
+        stage.Step(2);
+        EXPECT_FALSE(stage.Get<NavBrushComponent>("Shore").Reachable);
+        stage.Get<ObjectActivator>("Switch").Activate();
+        stage.Step(2);
+        EXPECT_TRUE(stage.Get<NavBrushComponent>("Shore").Reachable);
+    }
 }
 
 TEST_F(Activation, AConditionPrefersForceThenDistanceThenItsSwitch) {

@@ -41,7 +41,7 @@ TEST(ClipPlanes, KeepWhatIsBelowTheFeederAndInsideTheSlab) {
           components:
             MeshRenderer: {Material: materials/Timber}
             MaterialInstance: {Source: materials/Timber}
-            ViewSlabClipper: {Anchor: ., Targets: [.], OffsetA: [0.5, 0, 0.5], OffsetB: [-0.5, 0, 0.5]})");
+            ViewSlabClipper: {Anchor: ., Targets: [.]})");
     stage.Step();
     const auto keeps = [&](const char* object, std::string_view property, const Vector3& point) {
         const Vector4 plane = stage.Get<Renderer>(object).SharedMaterial()->GetVector(property);
@@ -50,7 +50,7 @@ TEST(ClipPlanes, KeepWhatIsBelowTheFeederAndInsideTheSlab) {
     EXPECT_TRUE(keeps("Water", ClipPlane1Property, {9, 1.9f, 9}));
     EXPECT_FALSE(keeps("Water", ClipPlane1Property, {9, 2.1f, 9}));
 
-    // Seen along (1, -1, 1), the slab holds the points whose x - z lies between those of its two offsets.
+    // Seen along (1, -1, 1), the default slab holds the points whose x - z lies up to one below its anchor's.
     for (const auto& [x, inside] : {std::pair{1.9f, false}, {2.1f, true}, {2.9f, true}, {3.1f, false}}) {
         const Vector3 point{x + 7, 20, 7};
         EXPECT_EQ(keeps("Slab", ClipPlane1Property, point) && keeps("Slab", ClipPlane2Property, point), inside) << x;

@@ -160,6 +160,20 @@ TEST_F(LevelFlow, APortalForgetsTheCheckpointAndLoadsItsTarget) {
     EXPECT_EQ(CheckpointStore::ReadSavedLevel(), None);
 }
 
+TEST_F(LevelFlow, AFinishedLevelIsNotResumedWhenTheGameQuitsOnTheWayToItsMenu) {
+    Boot(stage);
+    Raise(stage, LevelCompleted);
+    Enter(stage, Saltpans);
+    Preferences::SetString("Checkpoint", "Saltpans:B:G=B");  // as reaching a checkpoint leaves it
+    Preferences::Save();
+    LevelController::Hub(LevelCompleted).Raise();
+    ASSERT_TRUE(stage.WaitUntil([] { return Scene::LoadedName() == "Loading"; }, 1));
+
+    stage.Restart();
+    EXPECT_EQ(Boot(stage), "Harbour");
+    EXPECT_TRUE(Registry().IsCompleted(Saltpans));
+}
+
 TEST_F(LevelFlow, HandlersRunInOrderUntilRemovedOrTheirOwnerIsGone) {
     Boot(stage);
     std::string calls;

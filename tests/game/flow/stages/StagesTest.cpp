@@ -2,9 +2,11 @@
 
 #include "engine/graphics/renderers/Renderer.h"
 #include "game/flow/activation/WalkerHoldToggle.h"
+#include "game/flow/level/LevelController.h"
 #include "game/flow/stages/SequentialReveal.h"
 #include "game/flow/stages/StagedSequence.h"
 #include "game/mechanisms/rotation/Rotator.h"
+#include "game/navigation/NavManager.h"
 #include "game/navigation/creatures/ScriptedWalker.h"
 #include "tests/support/Stage.h"
 
@@ -109,6 +111,33 @@ TEST(SequentialReveal, FinishesItsMechanismAndSwitchesBothSelectors) {
     std::vector<float> heights;
     for (const char* item : {"A0", "A1", "B0", "B1"}) heights.push_back(stage.PositionOf(item).y);
     EXPECT_THAT(heights, ElementsAre(99, 0, 0, 99));
+}
+
+TEST(SequentialReveal, ASelectorShortOfItemsStopsTheFinishBeforeTheLevelHearsOfAMove) {
+    for (const auto& [a, b] : {std::pair{"[A0]", "[B0, B1]"}, {"[A0, A1]", "[]"}}) {
+        test::Stage stage(Format(R"(
+            - {{name: Rig, prefab: LevelRig}}
+            - {{name: Walker, components: {{ScriptedWalker: {{Body: ., enabled: false}}, MeshRenderer: {{}}}}}}
+            - {{name: A0, components: &item {{SelectorItem: {{Parts: [.], HiddenPosition: [0, 99, 0]}}}}}}
+            - {{name: A1, components: *item}}
+            - {{name: B0, components: *item}}
+            - {{name: B1, components: *item}}
+            - {{name: A, components: {{IndexedSelector: {{Items: {}}}}}}}
+            - {{name: B, components: {{IndexedSelector: {{Items: {}}}}}}}
+            - {{name: Wheel, components: {{Rotator: {{}}}}}}
+            - name: Finale
+              components:
+                SequentialReveal: {{StartWalker: Walker, SelectorA: A, SelectorB: B, MovingObject: Wheel,
+                                   FinishedMechanism: Wheel}})",
+                                 a, b));
+        stage.Step();
+        stage.Get<Rotator>("Wheel").SetAngle(270);
+        stage.Find("Finale").SendMessage("FinishMechanism");
+        EXPECT_TRUE(stage.TakeError("IndexError")) << a << b;
+        stage.Step();
+        EXPECT_EQ(LevelController::get_NavManager()->MoveCount, 0) << a << b;
+        EXPECT_EQ(stage.Get<Rotator>("Wheel").Angle, 270) << a << b;
+    }
 }
 
 }  // namespace

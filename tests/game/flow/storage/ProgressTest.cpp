@@ -94,11 +94,14 @@ TEST_F(Progress, AResetIsNotUndoneByTheNextSave) {
     Complete(stage, Quayside);
     Registry().SetCollectibleFound(Slipway, 0);
     SettingsFlags::SoundMuted() = true;
+    Registry().Tracker.TotalTime = 3600;
 
     ProgressStore::get_Instance().ResetAll();
     EXPECT_TRUE(ReadCloud().values.empty());
     EXPECT_FALSE(SettingsFlags::SoundMuted());
     ProgressStore::get_Instance().Save();
+    Registry().Tracker.Stop(/*report=*/false);
+    EXPECT_LT(Preferences::GetFloat("TotalPlayTime"), 60) << "seconds: the play time before the reset is gone too";
 
     stage.Restart();
     stage.Load(kEmptyLevel);

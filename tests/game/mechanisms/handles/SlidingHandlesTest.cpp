@@ -5,6 +5,7 @@
 #include "game/mechanisms/handles/TrackHandle.h"
 #include "game/mechanisms/touch/TouchInputManager.h"
 #include "game/navigation/npcs/CarrierWalker.h"
+#include "game/presentation/camera/CameraController.h"
 #include "tests/game/mechanisms/Workshop.h"
 #include "tests/support/SoundLog.h"
 
@@ -65,10 +66,27 @@ TEST(Slider, FerriesThePlayer) {
     EXPECT_TRUE(shop.WalkTo("Far"));
 }
 
-TEST(Slider, WillNotPushIntoAWalker) {
-    Workshop shop(Slider("[2, 0.5, 0]", "TrackHandle: {MoveX: true, MinX: -4, MaxX: 2, AvoidWalkers: true}"));
-    ASSERT_TRUE(SlideHandle(shop, "It", {-6, 0, 0}));
-    EXPECT_TRUE(Near(shop.PositionOf("It"), {-1, 0.5f, 0}));
+TEST(Slider, WillNotPushIntoAWalkerUnlessItHasBeenPutAway) {
+    for (const auto& [active, rest] : {std::pair{true, -1.0f}, {false, -4.0f}}) {
+        Workshop shop(Slider("[2, 0.5, 0]", "TrackHandle: {MoveX: true, MinX: -4, MaxX: 2, AvoidWalkers: true}"));
+        shop.Find("Player").SetActive(active);
+        ASSERT_TRUE(SlideHandle(shop, "It", {-6, 0, 0})) << active;
+        EXPECT_TRUE(Near(shop.PositionOf("It"), {rest, 0.5f, 0})) << active;
+    }
+}
+
+// Only the axis that the slider moves on clicks onto whole units; the others stay where the level put them.
+TEST(Slider, ClicksOntoWholeUnitsAlongItsTrackOnly) {
+    for (const float height : {0.5f, 0.05f}) {
+        SCOPED_TRACE(height);
+        Workshop shop(Slider(Format("[0, {}, 0]", height), "TrackHandle: {MoveX: true, MaxX: 3}"));
+        HandleGrip grip(shop, "It");
+        grip.Slide({1.06f, 0, 0}, 0.5f);
+        shop.Step(5);
+        EXPECT_TRUE(shop.PositionOf("It").Equals({1, height, 0})) << Format("{}", shop.PositionOf("It"));
+        grip.LetGo();
+        EXPECT_TRUE(shop.PositionOf("It").Equals({1, height, 0})) << Format("{}", shop.PositionOf("It"));
+    }
 }
 
 TEST(Slider, WithAMechanismIsLockedUnderThePlayerAndTakesAWaitingFingerWhenFreed) {
@@ -96,6 +114,7 @@ constexpr const char* kDocks = R"(
 TEST(DockingPiece, DocksWithinReachAndBridgesTheGapWithTheCameraOffCentre) {
     Workshop shop(kDocks);
     Transform& camera = Camera::Main()->GetTransform();
+    Camera::Main()->GetComponent<CameraController>()->Enabled = false;  // or it eases back to the level's framing
     camera.Translate({1, 2, 0});
     const auto isAtGap = [&] { return (shop.ScreenPointOf("Crate") - shop.ScreenPointOf("Gap")).Magnitude() < 0.1f; };
 

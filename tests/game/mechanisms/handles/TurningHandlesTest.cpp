@@ -49,7 +49,7 @@ TEST(TurningHandles, FollowTheFingerGlowAndSpringToAStep) {
             HandleGrip grip(shop, "It");
             ASSERT_TRUE(grip.IsHolding());
             grip.Turn(turn, 1);
-            EXPECT_NEAR(shop.AngleOf("It"), turn, 5.5f);  // a crank's grab may shift it by 5
+            EXPECT_NEAR(shop.AngleOf("It"), turn, 0.5f);
             EXPECT_EQ(glow(), 1);
             EXPECT_EQ(shop.OpenMoveReports(), 1);
 
@@ -99,14 +99,34 @@ TEST(Crank, DrawsInItsSpokesWhileThePlayerIsOnWhatItMoves) {
     EXPECT_TRUE(TurnHandle(shop, "Winch", 90));
 }
 
+// A finger that comes down again on a handle soon after a tap counts as a double tap, and still takes hold.
+TEST(TurningHandles, TakeAFingerThatFollowsATap) {
+    for (const char* prefab : {"Crank", "Dial"}) {
+        SCOPED_TRACE(prefab);
+        Workshop shop(Format("- {{name: It, prefab: {}, position: [2, 0, -2]}}", prefab));
+        HandleGrip(shop, "It").Lift();
+        shop.Step(5);
+        HandleGrip grip(shop, "It");
+        EXPECT_TRUE(grip.IsHolding());
+        grip.Turn(70, 0.5f);
+        grip.LetGo();
+        EXPECT_EQ(shop.AngleOf("It"), 90);
+    }
+}
+
 TEST(Crank, GivesAtASoftLimitAndStopsAtAHardOne) {
-    for (const auto& [soft, pushed] : {std::pair{true, 90 + 20 * 100 / 120.0f}, {false, 90.0f}}) {
+    // Pushed more than half a turn past its limit, it must not take the finger to be on the other side.
+    for (const auto& [soft, turn, pushed] : {std::tuple{true, 190.0f, 90 + 20 * 100 / 120.0f},
+                                             {false, 190.0f, 90.0f},
+                                             {true, 330.0f, 90 + 20 * 240 / 260.0f},
+                                             {false, 330.0f, 90.0f}}) {
+        SCOPED_TRACE(Format("soft {} by {}", soft, turn));
         Workshop shop(
             Format("- {{name: It, prefab: Crank, components: {{Rotator: {{Limited: true, MaxAngle: 90, "
                    "SoftLimits: {}}}}}}}",
                    soft));
         HandleGrip grip(shop, "It");
-        grip.Turn(190, 1);
+        grip.Turn(turn, 1);
         EXPECT_NEAR(shop.AngleOf("It"), pushed, 0.2f);
         grip.LetGo();
         EXPECT_EQ(shop.AngleOf("It"), 90);
@@ -152,18 +172,46 @@ TEST(Crank, OnAnArmFollowsTheFingerAndSlipsAtTheAxis) {
 }
 
 TEST(Crank, SeenEdgeOnRollsUnderTheFingerLikeADrum) {
-    // Its axis points to the right of the screen, give or take two degrees.
-    Workshop shop(R"(
-        - name: Drum
-          position: [2, 0, -2]
-          components: {Rotator: {Axis: [1, 0, -0.93]}, CrankHandle: {}, BoxCollider: {Size: [2, 2, 2]}}
-    )");
-    const Vector2 start = shop.ScreenPointOf("Drum");
-    shop.Press(start);
-    for (const float way : {1.0f, -1.0f}) {
-        shop.Move(start + Vector2{0, 30 * way});
+    // Its axis points to the right of the screen, exactly or give or take two degrees.
+    for (const char* axis : {"[1, 0, -0.93]", "[1, 0, -1]"}) {
+        SCOPED_TRACE(axis);
+        Workshop shop(Format(R"(
+            - name: Drum
+              position: [2, 0, -2]
+              components: {{Rotator: {{Axis: {}}}, CrankHandle: {{}}, BoxCollider: {{Size: [2, 2, 2]}}}}
+        )",
+                             axis));
+        const Vector2 start = shop.ScreenPointOf("Drum");
+        shop.Press(start);
         shop.Step(10);
-        EXPECT_NEAR(shop.AngleOf("Drum"), 30 * way, 15);
+        EXPECT_NEAR(shop.AngleOf("Drum"), 0, 0.01f);
+        for (const float way : {1.0f, -1.0f}) {
+            shop.Move(start + Vector2{0, 30 * way});
+            shop.Step(10);
+            EXPECT_NEAR(shop.AngleOf("Drum"), 30 * way, 15);
+        }
+    }
+}
+
+// However its axis lies to the view, a crank that is grabbed and held still stays where it is.
+TEST(Crank, StaysPutWhenGrabbed) {
+    const char* const cranks[] = {
+        "{name: It, prefab: Crank, position: [2, 0, -2]}",
+        "{name: It, prefab: Crank, position: [2, 0, -2], rotation: [0, 45, 0]}",  // axis to the right of the screen
+        "{name: It, prefab: Crank, position: [2, 0, -2], rotation: [0, 225, 0]}",
+        // Axis up the screen, the grip on it; then one on an arm.
+        "{name: It, position: [2, 0, -2], rotation: [35.26439, 45, 0], components: {Rotator: {}, CrankHandle: {}, "
+        "SphereCollider: {}}}",
+        "{name: It, position: [2, 0, -2], rotation: [35.26439, 45, 0], components: {Rotator: {Axis: [1, 0, 0]}}, "
+        "children: [{name: Grip, position: [0, 2, 0], components: {CrankHandle: {Rotator: It}, SphereCollider: {}}}]}",
+    };
+    for (const char* crank : cranks) {
+        SCOPED_TRACE(crank);
+        Workshop shop(Format("- {}", crank));
+        HandleGrip grip(shop, "It");
+        ASSERT_TRUE(grip.IsHolding());
+        shop.Step(10);
+        EXPECT_NEAR(shop.AngleOf("It"), 0, 0.01f);
     }
 }
 
@@ -183,6 +231,23 @@ TEST(Dial, KeepsToItsOwnLimitsWhicheverWayItsAxisPoints) {
         grip.Turn(200, 1);
         EXPECT_GE(shop.AngleOf("It"), 450);
         EXPECT_LE(shop.AngleOf("It"), 470);
+    }
+}
+
+// Swept past a hard limit in steps that do not land on it, the dial still comes to rest on the limit.
+TEST(Dial, StopsOnAHardLimit) {
+    for (const float turn : {130.0f, -130.0f}) {
+        SCOPED_TRACE(turn);
+        Workshop shop(R"(
+            - name: It
+              prefab: Dial
+              position: [2, 0, -2]
+              children: [{name: Gear, components: {DialHandle: {Limited: true, MinAngle: -90, MaxAngle: 90, SoftLimits: false}}}]
+        )");
+        HandleGrip grip(shop, "It");
+        grip.Turn(turn, 0.5f);
+        shop.Step(2);
+        EXPECT_EQ(shop.AngleOf("It"), turn > 0 ? 90 : -90);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/mechanisms/movers/ScriptedRotator.h"
 #include "game/mechanisms/movers/StaggeredPointMover.h"
 #include "game/mechanisms/movers/Switchable.h"
+#include "game/mechanisms/sound/MechanismSound.h"
 #include "game/presentation/sound/PoweredLoopSound.h"
 #include "tests/game/mechanisms/Workshop.h"
 #include "tests/support/SoundLog.h"
@@ -97,6 +98,18 @@ TEST(Movers, SoundTheirPresetWhileTheyRunAndAPulseAsTheyArrive) {
     EXPECT_THAT(sounds.Take(), testing::ElementsAre("TurnLight", "Settle", "Stop TurnLight"));
 }
 
+TEST(Movers, MutingInMidMoveSilencesThem) {
+    Workshop shop(WithMarkers(R"(
+        - {name: Lift, components: {PointMover: {PointB: B}, MechanismSound: {}}})"));
+    shop.Wait(1);
+    SoundLog sounds;
+    shop.Get<PointMover>("Lift").StartMove();
+    shop.Wait(0.3f);
+    shop.Get<MechanismSound>("Lift").Mute();
+    shop.Wait(1.5f);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("SlideLight", "Stop SlideLight"));
+}
+
 TEST(ScriptedRotator, TurnsByItsMode) {
     const struct {
         const char* settings;
@@ -130,23 +143,31 @@ TEST(Movers, LeaveASkippedScriptAsPlayingItWould) {
         SCOPED_TRACE(skip);
         Workshop shop(WithMarkers(R"(
         - {name: Lift, components: {PointMover: {PointA: A, PointB: B}, FadingSwitch: {Duration: 0.5}}}
-        - {name: Boom, components: {Rotator: {}, ScriptedRotator: {Target: ., Mode: Relative}, RotatorStepCommands: {Rotator: .}}})"));
+        - {name: Boom, components: {Rotator: {}, ScriptedRotator: {Target: ., Mode: Relative}, RotatorStepCommands: {Rotator: .}}}
+        - {name: Wheel, components: {Rotator: {}, ScriptedRotator: {Target: ., AngleA: 360, AngleB: 270, AngleLerp: true}}})"));
         ScriptedRotator& boom = shop.Get<ScriptedRotator>("Boom");
+        ScriptedRotator& wheel = shop.Get<ScriptedRotator>("Wheel");
         SequenceAction::set_Skip(skip);
         shop.Get<PointMover>("Lift").StartMove();
         shop.Get<FadingSwitch>("Lift").FadeIn();
         boom.StartCoroutine(shop.Get<RotatorStepCommands>("Boom").Turn180());
+        wheel.StartCoroutine(wheel.TurnForward());
         SequenceAction::set_Skip(false);
         if (!skip) shop.Wait(1.5f);
 
         EXPECT_EQ(shop.PositionOf("Lift").x, 4);
         EXPECT_EQ(shop.Get<FadingSwitch>("Lift").Weight, 1);
         EXPECT_EQ(shop.AngleOf("Boom"), 180);
+        EXPECT_EQ(shop.AngleOf("Wheel"), -90);  // the short way round
         EXPECT_EQ(shop.OpenMoveReports(), 0);
 
         boom.StartCoroutine(boom.ToggleTurn());
+        SequenceAction::set_Skip(skip);
+        wheel.StartCoroutine(wheel.ToggleTurn());
+        SequenceAction::set_Skip(false);
         shop.Wait(1.5f);
         EXPECT_EQ(shop.AngleOf("Boom"), 0);
+        EXPECT_EQ(shop.AngleOf("Wheel"), 0);
     }
 }
 
@@ -212,6 +233,17 @@ TEST(EulerRotator, TurnsOnceForACommandRepeatedOnTheWay) {
     shop.Get<EulerRotator>("It").TurnBy();
     ASSERT_TRUE(shop.WaitUntil([&] { return shop.OpenMoveReports() == 0; }, 5));
     EXPECT_TRUE(Near(shop.TransformOf("It").EulerAngles(), {0, 30, 0}));
+}
+
+TEST(EulerRotator, TipsOverPastUprightAndReportsTheEnd) {
+    for (const Vector3& delta : {Vector3{120, 0, 0}, Vector3{-150, 0, 0}, Vector3{180, 90, 0}}) {
+        SCOPED_TRACE(Format("{}", delta));
+        Workshop shop(
+            Format("- {{name: It, components: {{EulerRotator: {{Delta: [{}, {}, {}]}}}}}}", delta.x, delta.y, delta.z));
+        shop.Get<EulerRotator>("It").TurnBy();
+        ASSERT_TRUE(shop.WaitUntil([&] { return shop.OpenMoveReports() == 0; }, 5));
+        EXPECT_LT(Quaternion::Angle(shop.TransformOf("It").Rotation(), Quaternion::Euler(delta)), 0.1f);
+    }
 }
 
 TEST(CurveMover, OpensTheWayWhenItsPowerIsFull) {

@@ -114,6 +114,14 @@ TEST(MechanismSound, ALoopRunsFromTheFirstChangeUntilItIsStopped) {
     EXPECT_EQ(part.log.TakeParameter("Winch", "Value"), 0.4f);
 }
 
+TEST(MechanismSound, MutingInMidLoopSilencesIt) {
+    Part part("Mode: Loop, EventName: Winch");
+    part.TurnThrough({0.2f, 0.4f});
+    part.sound.Mute();
+    part.TurnThrough({0.6f, 0.8f});
+    EXPECT_THAT(part.log.Take(), ElementsAre("Winch", "Stop Winch"));
+}
+
 TEST(MechanismSound, PulsesAreSpacedAndNothingSoundsWhileMutedOrSkipping) {
     Part part("Mode: Loop, EventName: Winch, PulseEventName: Settle, ScaleInterval: true");
     part.stage.Wait(0.3f);

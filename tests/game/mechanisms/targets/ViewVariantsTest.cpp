@@ -139,18 +139,23 @@ TEST(HandleIdleTrigger, StopsAPlayerWhoseSideFacesAway) {
 }
 
 TEST(HandleIdleTrigger, StopsAWalkingPlayerWhenTheLevelIsGrabbed) {
-    Workshop shop(TurningLevel());
-    shop.RotatorOf("Turntable").CheckOccupancy = false;
-    shop.Get<HandleIdleTrigger>("Views").Arm();
-    shop.Wait(Workshop::kTapPause);
-    shop.TapOn("Far0");
-    ASSERT_TRUE(shop.WaitUntil([&] { return shop.PositionOf("Player").x > -0.9f; }));
+    // A level that never asks for the player's side may leave the view switch out.
+    for (const bool withViewSwitch : {true, false}) {
+        Workshop shop(TurningLevel());
+        shop.RotatorOf("Turntable").CheckOccupancy = false;
+        HandleIdleTrigger& trigger = shop.Get<HandleIdleTrigger>("Views");
+        if (!withViewSwitch) trigger.ViewSwitch = nullptr;
+        trigger.Arm();
+        shop.Wait(Workshop::kTapPause);
+        shop.TapOn("Far0");
+        ASSERT_TRUE(shop.WaitUntil([&] { return shop.PositionOf("Player").x > -0.9f; })) << withViewSwitch;
 
-    HandleGrip grip(shop, "Turntable");
-    shop.Wait(3);
-    EXPECT_TRUE(Near(shop.PositionOf("Player"), shop.PositionOf("Near0")));
-    grip.LetGo();
-    EXPECT_TRUE(shop.WalkTo("Far0"));
+        HandleGrip grip(shop, "Turntable");
+        shop.Wait(3);
+        EXPECT_TRUE(Near(shop.PositionOf("Player"), shop.PositionOf("Near0"))) << withViewSwitch;
+        grip.LetGo();
+        EXPECT_TRUE(shop.WalkTo("Far0")) << withViewSwitch;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,17 @@ TEST(BrushPicker, OnlyAStrictPickMindsWhatAFingerCannotReach) {
     }
 }
 
+TEST(BrushPicker, APlacementOnAPhoneTakesTheBrushUnderItsPoint) {
+    const Vector3 aside = Vector3{1, 0, 0} + Vector3{1, 0, -1}.Normalized() * 0.4f;  // too far on screen to be linked
+    Layout level({}, {.screenWidth = 640, .screenHeight = 1136});
+    level.Add("Aside", "Tile", aside);
+    level.Begin();
+    ASSERT_GT(Layout::Nav().PickRadius, 0.5f) << "a finger's allowance reaches Aside from Home";
+    ASSERT_FALSE(level.Brush("Aside").Reachable);
+    level.Player().PlaceAt(aside);
+    EXPECT_EQ(level.Player().CurrentBrush->GetName(), "Aside");
+}
+
 TEST(BrushPicker, AStrictPickRefusesABrushThatHasMovedAwaySinceTheRelink) {
     Layout level;
     level.Add("A", "Face", {}, Layout::kMovable);

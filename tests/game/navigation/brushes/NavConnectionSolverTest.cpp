@@ -95,6 +95,16 @@ TEST(NavConnectionSolver, CarriesOnAfterWrongContentAndDestroyedBrushes) {
     EXPECT_TRUE(level.WalkByTap("A"));
 }
 
+TEST(NavConnectionSolver, ABrushNestedUnderAnotherKeepsItsPointsToItself) {
+    Layout level;
+    level.Add("A", "Tile", {}, "children: [{name: Inner, prefab: Tile, position: [5, 0, 0]}]");
+    level.Add("Beside", "Tile", {6, 0, 0});
+    level.Begin();
+    EXPECT_TRUE(level.Connected("A/Inner", "Beside"));
+    EXPECT_FALSE(level.Connected("A", "Beside"));
+    EXPECT_EQ(level.Brush("A").get_Points().size(), 4u);
+}
+
 TEST(NavDisableBox, ALinkIsUsableOnlyWhileNoBoxCutsIt) {
     for (const char* keys : {"", Layout::kMovable}) {
         Layout level({-1, 0, 0});

@@ -116,6 +116,31 @@ TEST(PathConnector, SoundsOnlyAfterTheLevelsFirstSecondsAndUnlessMuted) {
     EXPECT_THAT(sounds.Take(), testing::ElementsAre("HatchClose"));
 }
 
+TEST(PathConnector, ADoorShortOfAClipStillOpensClosesAndSoundsAndSaysSoOnce) {
+    for (const char* clip : {"clips/door/Open", "clips/door/Close"}) {
+        Layout level({0, 0, 0});
+        level.Add("First", "Door", {0, 0, 1},
+                  Format("components: {{PathConnector: {{Partner: Second}}, Animation: {{Clips: [{}]}}}}", clip));
+        level.Add("Second", "Door", {5, 3, 1});
+        level.Add("Loft", "Tile", {5, 3, 0});
+        level.Begin();
+        test::SoundLog sounds;
+        auto& first = level.Get<PathConnector>("First");
+        level.Wait(3);  // past the level's first quiet seconds
+        sounds.Take();
+        first.DeactivateBrushes();
+        level.Step(3);
+        EXPECT_TRUE(first.IsClosed) << clip;
+        EXPECT_THAT(sounds.Take(), testing::ElementsAre("DoorClose", "DoorClose")) << clip;
+
+        first.ActivateBrushes();
+        level.Step(3);
+        EXPECT_TRUE(first.IsOpen) << clip;
+        EXPECT_THAT(sounds.Take(), testing::ElementsAre("DoorOpen", "DoorOpen")) << clip;
+        EXPECT_EQ(level.CountLogged("animation has no"), 1) << clip;
+    }
+}
+
 TEST(PathConnector, ANewPartnerFreesTheOldOnes) {
     Layout level;
     level.Add("One", "DoorPair", {0, 0, 0});

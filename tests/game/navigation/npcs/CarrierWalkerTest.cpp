@@ -121,6 +121,20 @@ TEST(CarrierWalker, CarriesAnotherWithoutLagInEveryScene) {
     }
 }
 
+TEST(CarrierWalker, ATightRadiusHoldsOnlyInTheSceneThatAskedForIt) {
+    const Vector3 ajar = kEast + Vector3{1, 0, -1}.Normalized() * 0.1f;  // linked, though 0.1 apart on screen
+    Layout level;
+    level.Add("T0", "Tile", {});
+    level.Add("Ajar", "Tile", ajar);
+    level.Add("Tortoise", "Tortoise", {});
+    for (const bool tight : {true, false}) {
+        level.Begin();
+        if (tight) CarrierWalker::UseTightConnectRadius();
+        Lead(level, "Tortoise", kEast);
+        EXPECT_TRUE(Near(level.PositionOf("Tortoise"), tight ? Vector3{} : ajar)) << tight;
+    }
+}
+
 TEST(CarrierWalker, KeepsItsHeadingAcrossBrushesAndTurnsWithTheOneItIsOn) {
     Layout level;
     level.Add("T0", "Tile", {});

@@ -82,15 +82,24 @@ TEST(NpcWalker, ItsTransferClipsHandTheBodyOverWithoutAJump) {
     }
 }
 
-TEST(NpcWalker, ComesOutVisibleFromDoorsThatStandBackToBackOnScreen) {
-    Layout level;
-    level.Add("T0", "Tile", {0, 0, -1});
-    level.Add("T1", "Tile", {2, -2, 4});
-    level.Add("Doors", "DoorPair", {}, "children: [{name: B, position: [2, -2, 3], rotation: [0, 180, 0]}]");
-    level.Add("Crab", "Crab", {0, 0, -1});
-    level.Begin();
-    EXPECT_EQ(Trail(level, 4), "T0 Walkway Walkway T1");
-    EXPECT_TRUE(level.Get<Renderer>("Crab/Body/Shell").IsEnabled());
+TEST(NpcWalker, GoesThroughADoorAndComesOutVisible) {
+    const struct {
+        const char* farDoor;
+        Vector3 beyond;
+    } cases[] = {
+        {"position: [2, -2, 3], rotation: [0, 180, 0]", {2, -2, 4}},  // back to back on screen
+        {"position: [5, 0, 0]", {5, 0, -1}},                          // apart on screen
+    };
+    for (const auto& c : cases) {
+        Layout level;
+        level.Add("T0", "Tile", {0, 0, -1});
+        level.Add("T1", "Tile", c.beyond);
+        level.Add("Doors", "DoorPair", {}, Format("children: [{{name: B, {}}}]", c.farDoor));
+        level.Add("Crab", "Crab", {0, 0, -1});
+        level.Begin();
+        EXPECT_EQ(Trail(level, 4), "T0 Walkway Walkway T1") << c.farDoor;
+        EXPECT_TRUE(level.Get<Renderer>("Crab/Body/Shell").IsEnabled()) << c.farDoor;
+    }
 }
 
 TEST(NpcWalker, WaitsFacingThePlayerUntilTheWayIsClear) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animation.h"
 #include "engine/graphics/renderers/Renderer.h"
 #include "game/navigation/connectors/PathConnector.h"
 #include "game/navigation/walkers/CharacterMeshStrip.h"
@@ -39,13 +40,20 @@ constexpr std::string_view kStairs = R"(
         - {name: Top, prefab: Tile, position: [0, 3, 4]})";
 
 TEST_F(WalkerStep, StairsInEveryBearing) {
-    for (const auto bearing :
-         {&PlayerCharacter::DisableVariantA, &PlayerCharacter::EnableVariantA, &PlayerCharacter::EnableVariantB}) {
+    for (const auto& [bearing, suffix] : {std::pair{&PlayerCharacter::DisableVariantA, ""},
+                                          {&PlayerCharacter::EnableVariantA, "Weary"},
+                                          {&PlayerCharacter::EnableVariantB, "Aloft"}}) {
         Load(kStairs);
         (Player().*bearing)();
+        const auto resting = [&](std::string_view clip) {
+            stage.Step();
+            return Player().Animation->IsPlaying(Format("{}{}", clip, suffix));
+        };
         EXPECT_THAT(StatesOnTheWayTo("S3"), ElementsAre(Standing, OntoStairsUp, AlongStairsUp, StandingOnStairs));
+        EXPECT_TRUE(resting("StandStairsUp")) << suffix;
         EXPECT_THAT(StatesOnTheWayTo("Top"), ElementsAre(StandingOnStairs, OffStairsUp, Standing));
         EXPECT_THAT(StatesOnTheWayTo("S1"), ElementsAre(Standing, OntoStairsDown, AlongStairsDown, StandingOnStairs));
+        EXPECT_TRUE(resting("StandStairsDown")) << suffix;
         EXPECT_THAT(StatesOnTheWayTo("Home"), ElementsAre(StandingOnStairs, OffStairsDown, Standing));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/graphics/assets/Material.h"
 #include "engine/graphics/renderers/Renderer.h"
+#include "game/flow/sequences/ActionListComponent.h"
 #include "game/frontend/layout/ScreenRoot.h"
 #include "game/frontend/photo/PhotoModeController.h"
 #include "game/navigation/creatures/RigidbodyWatcher.h"
@@ -90,6 +91,33 @@ TEST(ScriptedSequenceController, RelinksTheLevelWhenItIsDone) {
     stage.TapOn("Far");
     stage.Wait(4);
     EXPECT_TRUE(Near(stage.PositionOf("Player"), {2, 0, 0}, 0.01f));
+}
+
+TEST(ScriptedSequenceController, LetsASequenceWaitForTheRunWhateverItsLength) {
+    for (const std::string_view movingLength : {"6", "12"}) {
+        SCOPED_TRACE(movingLength);
+        std::string scene(kTransformation);
+        const std::string_view clip = "{name: Moving, length: 6}";
+        scene.replace(scene.find(clip), clip.size(), Format("{{name: Moving, length: {}}}", movingLength));
+        scene += R"(
+  - {name: Waited, components: {ObjectActivator: {ActiveAtStart: false}}}
+  - name: Waiter
+    components:
+      ActionListComponent:
+        Sequence:
+          Actions:
+            - {Target: Piece, ComponentTypeName: ScriptedSequenceController, MethodName: WaitWhileBusy}
+            - {Target: Waited, ComponentTypeName: ObjectActivator, MethodName: Activate})";
+        Stage stage(scene);
+        auto& piece = stage.Get<ScriptedSequenceController>("Piece");
+        stage.Step();
+        piece.ToggleStage();
+        stage.Get<ActionListComponent>("Waiter").Run();
+        ASSERT_TRUE(stage.WaitUntil([&] { return !piece.Busy || stage.Find("Waited").IsActiveSelf(); }));
+        EXPECT_FALSE(piece.Busy);
+        stage.Step(2);
+        EXPECT_TRUE(stage.Find("Waited").IsActiveSelf());
+    }
 }
 
 TEST(ScriptedSequenceController, RunsWhoseFadesOverlapBothEnd) {

@@ -72,16 +72,29 @@ TEST_F(CameraRig, TheWorldFollowsTheFingerAndCoastsOn) {
 }
 
 TEST_F(CameraRig, RubberBandHoldsTheViewAndSpringsBack) {
-    Load("{}", {0, 0});
-    stage.Press(kMiddle);
-    stage.Move(kMiddle + Vector2{0, 300});
-    // A view as large as its bounds is out by the whole of the pull.
-    const float pull = 300 / kPixelsPerUnit;
-    EXPECT_TRUE(Near(Pan(), {0, -pull / (pull / (0.3f * kBaseSize) + 1), 0}));
+    // Either way the view is held to the middle of the box on its height: it is out by the whole of the pull.
+    for (const Vector2 box : {Vector2{0, 0}, Vector2{30, 10}}) {
+        Load("{}", box);
+        stage.Press(kMiddle);
+        stage.Move(kMiddle + Vector2{0, 300});
+        const float pull = 300 / kPixelsPerUnit;
+        EXPECT_TRUE(Near(Pan(), {0, -pull / (pull / (0.3f * kBaseSize) + 1), 0})) << box.x;
 
-    stage.Wait(0.3f);
-    stage.Release(kMiddle + Vector2{0, 300});
-    stage.Wait(2);
+        stage.Wait(0.3f);
+        stage.Release(kMiddle + Vector2{0, 300});
+        stage.Wait(2);
+        EXPECT_TRUE(Near(Pan(), {0, 0, 0})) << box.x;
+    }
+}
+
+TEST_F(CameraRig, ZoomingOutDrawsThePannedViewToTheMiddle) {
+    Load();
+    stage.Drag(kMiddle, kMiddle - Vector2{kPixelsPerUnit * 2, 0});
+    stage.Wait(1);
+    ASSERT_TRUE(Near(Pan(), {2, 0, 0}, 0.05f));
+    Controller().ZoomOut();
+    stage.Wait(1.5f);
+    EXPECT_NEAR(Size(), kBaseSize * 1.05f, 1e-3f);
     EXPECT_TRUE(Near(Pan(), {0, 0, 0}));
 }
 

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Pool, MirrorsWhatIsAboveItAndNothingBelow) {
-    stage.Step(2);
+    stage.Step();  // from the first frame, before anything has been drawn
     const Image picture = Screenshot();
     EXPECT_TRUE(Shows(picture, stage.ScreenPoint({0, 2, 0}), Color::Red()));
     EXPECT_TRUE(Shows(picture, stage.ScreenPoint({0, -2, 0}), Color::Red()));

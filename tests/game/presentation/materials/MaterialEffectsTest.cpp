@@ -42,6 +42,11 @@ TEST(MaterialInstance, PutsOneCopyInEverySlotAndToggleBelowItsRoot) {
     EXPECT_EQ(Shared("Brass"), &ShownBy(stage, "Asleep"));
     EXPECT_EQ(Shared("Brass"), &ShownBy(stage, "Outside"));
     EXPECT_FALSE(stage.Get<MaterialInstance>("Outside").get_Material());
+
+    // Scripts may call it again, and what the renderers show must stay what effects write into.
+    stage.Find("Root").SendMessage("CreateInstance");
+    EXPECT_EQ(stage.Get<MaterialInstance>("Root").get_Material(), copy);
+    EXPECT_EQ(copy, &ShownBy(stage, "First"));
 }
 
 TEST(MaterialDrivers, WriteWeightsBlendsAndCopies) {

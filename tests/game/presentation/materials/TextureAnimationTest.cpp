@@ -100,6 +100,20 @@ TEST(TextureAnimators, MoveOnlyTheirOwnMaterials) {
     EXPECT_EQ(stage.Get<MaterialInstance>("Instanced").Source->GetTextureOffset(), (Vector2{0, 0}));
 }
 
+TEST(RotatorTextureOffset, NoDegreesPerRepeatIsAnErrorAndMovesNothing) {
+    Stage stage(R"(
+- {prefab: LevelRig}
+- name: Belt
+  components:
+    MeshRenderer: {Material: materials/Unlit}
+    Rotator: {Angle: 45}
+    RotatorTextureOffset: {SourceRotator: ., TargetRenderer: ., DegreesPerRepeat: 0}
+)");
+    stage.Step();
+    EXPECT_EQ(stage.Get<Renderer>("Belt").SharedMaterial()->GetTextureOffset(), (Vector2{0, 0}));
+    EXPECT_TRUE(stage.TakeError("DegreesPerRepeat"));
+}
+
 TEST(TextureAssigner, GoesRoundItsTextures) {
     Stage stage("- {name: Sign, components: {TextureAssigner: {TargetMaterial: materials/Unlit}}}");
     TextureAssigner& assigner = stage.Get<TextureAssigner>("Sign");

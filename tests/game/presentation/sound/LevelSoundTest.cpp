@@ -129,6 +129,15 @@ TEST(MusicController, LayersFollowTheSharedFadeWhileTheyAreOn) {
     EXPECT_EQ(level.log.TakeParameter("SuiteMelody", "Swell"), 1);
 }
 
+TEST(MusicController, StoppingEverythingAlsoCallsOffTheLayersThatAreDue) {
+    Level level("MusicController: {}");
+    level.Call("ScheduleFadeIn");
+    level.Call("StopAllEvents");
+    level.stage.Wait(2);
+    EXPECT_THAT(level.log.Take(),
+                ElementsAre("StopAll SuiteChords", "StopAll SuiteBass", "StopAll SuiteMelody", "StopAll SuiteDrone"));
+}
+
 TEST(ParameterFades, ASkippedFadeJumpsForTheMusicAndDoesNothingForAStack) {
     Level level("AudioParameterFade: {TargetValue: 0.6}, LayeredSoundStack: {}");
     SequenceAction::set_Skip(true);

@@ -1,7 +1,9 @@
 #include "engine/graphics/assets/Material.h"
 #include "engine/input/Camera.h"
 #include "game/presentation/materials/MaterialInstance.h"
+#include "game/presentation/materials/ShaderProperties.h"
 #include "game/presentation/views/CameraFollowers.h"
+#include "game/presentation/views/CameraRelativeFacing.h"
 #include "game/presentation/views/PlayerBoneAttachment.h"
 #include "tests/game/mechanisms/Workshop.h"
 
@@ -115,6 +117,11 @@ TEST(CameraRelativeFacing, CutsToTheOutlineOfItsMarkers) {
     EXPECT_TRUE(keeps("B", {0, 3, 0}));
     EXPECT_TRUE(keeps("B", {2, 2, -2}));
     EXPECT_FALSE(keeps("B", {-2, 2, 2}));
+
+    // Its third plane is the first of the drivers that cut at two planes.
+    const CameraRelativeFacing& facing = shop.Get<CameraRelativeFacing>("It");
+    ASSERT_LE(facing.Plane3.y, 0);
+    EXPECT_EQ(shop.Get<MaterialInstance>("A").get_Material()->GetVector(ClipPlane1Property), facing.Plane3);
 }
 
 }  // namespace
