@@ -258,12 +258,15 @@ void CrankHandle::ApplyAngle(float angle) {
         angle = Mathf::Clamp(angle, rotator.MinAngle, rotator.MaxAngle);
     }
 
+    bool capped = false;
     if (rotator.MaxSpeed > 0) {
         const float wanted = angle - rotator.Angle;
         const float allowed = rotator.MaxSpeed * Time::Delta();
-        if (Mathf::Abs(wanted) > allowed) angle = rotator.Angle + Mathf::Sign(wanted) * allowed;
+        capped = Mathf::Abs(wanted) > allowed;
+        if (capped) angle = rotator.Angle + Mathf::Sign(wanted) * allowed;
     }
     rotator.SetAngle(angle);
+    if (IsCatchingUp && !capped) FinishCatchUp();
 }
 
 }  // namespace game

@@ -61,7 +61,9 @@ void DialHandle::Awake() {
 
 void DialHandle::Update() {
     RotatorHandle::Update();
-    if (IsHeld && !IsSettling) Rotator->SetAngle(DialAngle);
+    if (!IsHeld || IsSettling) return;
+    Rotator->SetAngle(DialAngle);
+    if (IsCatchingUp) FinishCatchUp();
 }
 
 void DialHandle::OnDrawGizmos() {

@@ -26,6 +26,7 @@ void DragHandle::Describe(TypeBuilder<DragHandle>& type) {
     type.State("IsSettling", &DragHandle::IsSettling);
     type.State("IsHeld", &DragHandle::IsHeld);
     type.State("Glow", &DragHandle::Glow);
+    type.State("IsCatchingUp", &DragHandle::IsCatchingUp);
     type.Property("MovingObject", &DragHandle::GetMovingObject);
     type.Property("Mechanism", &DragHandle::get_Mechanism);
     type.Method("CancelDrag", &DragHandle::CancelDrag);
@@ -53,6 +54,7 @@ void DragHandle::CancelDrag() { EndDrag(); }
 void DragHandle::BeginDrag(const Vector3& /*screenPoint*/) {
     IsHeld = true;
     IsSettling = false;
+    IsCatchingUp = false;
     if (OpensMoveReport()) MoveReport::Begin(*GetMovingObject());
     if (const Ref<DraggableMechanism> mechanism = get_Mechanism()) mechanism->BeginDrag();
 }
@@ -83,8 +85,10 @@ bool DragHandle::get_ShowsTouchIndicator() { return ShowsTouchIndicator && IsHel
 
 void DragHandle::OnTouchBegan(const TouchRecord& touch) {
     BeginDrag(Vector3::From(touch.StartPosition));
-    // A tap that has turned into a drag arrives with some way already behind it.
+    // A tap that has turned into a drag arrives with some way already behind it. The handle makes that up at once, or
+    // as fast as it may, and that run is no part of the speed that a release keeps.
     if (touch.Position != touch.StartPosition) {
+        IsCatchingUp = IsHeld;
         Drag(Vector3::From(touch.Position), Vector3::From(touch.Position - touch.StartPosition));
     }
 }

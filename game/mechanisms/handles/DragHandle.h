@@ -24,6 +24,8 @@ public:
     bool IsSettling = false;
     bool IsHeld = false;
     float Glow = 0;  ///< 0 to 1
+    /// Taken hold of by a finger that was already on its way, and not yet up with it: see `OnTouchBegan`.
+    bool IsCatchingUp = false;
 
     bool get_IsHeld() const { return IsHeld; }
     bool get_IsSettling() const { return IsSettling; }

@@ -23,6 +23,11 @@ void RotatorHandle::EndDrag() {
     Rotator->EndDrag();
 }
 
+void RotatorHandle::FinishCatchUp() {
+    IsCatchingUp = false;
+    Rotator->RestartVelocitySamples();
+}
+
 void RotatorHandle::Awake() {
     if (!Rotator) Rotator = GetComponent<game::Rotator>();
     DebugAssert::IsTrueWithContext(static_cast<bool>(Rotator), this);

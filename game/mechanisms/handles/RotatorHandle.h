@@ -23,6 +23,8 @@ public:
 
 protected:
     bool OpensMoveReport() const override { return false; }
+    /// Once the rotator is where a late grab's finger wants it, its release speed is measured from there.
+    void FinishCatchUp();
 };
 
 }  // namespace game

@@ -208,9 +208,16 @@ void TrackHandle::FollowTarget() {
     for (int axis = 0; axis < kAxisCount; ++axis) {
         if (!MovesOn(axis)) step[axis] = 0;
     }
-    position += Vector3::ClampMagnitude(step, MaxSpeed * Time::Delta());
+    const float reach = MaxSpeed * Time::Delta();
+    const bool caughtUp = step.Magnitude() <= reach;
+    position += Vector3::ClampMagnitude(step, reach);
     if (Vector3::Distance(position, SnapPoint) < kMagnetRadius) position = SnapPoint;
     GetTransform().SetLocalPosition(position);
+    // The run up to a finger that took hold late is not the finger's own speed.
+    if (IsCatchingUp && caughtUp) {
+        IsCatchingUp = false;
+        VelocityTracker.Reset();
+    }
     VelocityTracker.AddSample(Time::Now(), position);
 }
 

@@ -51,6 +51,11 @@ void Rotator::StopDrag() {
     Snapper.Velocity = 0;
 }
 
+void Rotator::RestartVelocitySamples() {
+    VelocityTracker.Reset();
+    if (IsDragging) VelocityTracker.AddSample(Time::Now(), {Angle, 0, 0});
+}
+
 void Rotator::SetSettleTarget(float start, float target) {
     TargetAngle = target;
     SettleStartAngle = start;

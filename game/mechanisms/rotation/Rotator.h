@@ -40,6 +40,8 @@ public:
     engine::Vector3 WorldAxis() const;
     /// Forgets the drag's momentum, so that a release starts from rest.
     void StopDrag();
+    /// Measures the release speed from the angle it has now, as if the drag had begun here.
+    void RestartVelocitySamples();
     void SetSettleTarget(float start, float target);
 
     /// Interpolates the short way round, for angles less than one and a half turns apart.

@@ -89,6 +89,33 @@ TEST(Slider, ClicksOntoWholeUnitsAlongItsTrackOnly) {
     }
 }
 
+// A finger set down on the deck walks until it has been held or moved long enough, and the slider then runs to catch
+// it up. Let go at a person's pace soon after, at 1.4, it rests on the step under the finger; a flick still carries it
+// on past the next.
+TEST(Slider, TakenLateCountsOnlyTheFingersOwnSpeed) {
+    for (const auto& [lastSlide, lastSeconds, rest] : {std::tuple{0.2f, 0.1f, 1.0f}, {1.0f, 0.1f, 3.0f}}) {
+        SCOPED_TRACE(lastSlide);
+        Workshop shop(Slider("[0, 0, 0]", "TrackHandle: {MoveX: true, MaxX: 3}"));
+        float along = 0;
+        const auto slide = [&](float units, float seconds) {
+            const int frames = Mathf::RoundToInt(seconds * 60);
+            for (int frame = 0; frame < frames; ++frame) {
+                along += units / static_cast<float>(frames);
+                shop.Move(shop.ScreenPoint({along, 0, 0}));
+            }
+        };
+        shop.Press(shop.ScreenPoint({0, 0, 0}));
+        slide(0.6f, 0.3f);
+        ASSERT_FALSE(shop.Get<TrackHandle>("It").IsHeld) << "still a walk";
+        slide(0.6f, 0.25f);
+        ASSERT_TRUE(shop.Get<TrackHandle>("It").IsHeld);
+        slide(lastSlide, lastSeconds);
+        shop.Release(shop.ScreenPoint({along, 0, 0}));
+        shop.WaitUntil([&] { return shop.Get<TrackHandle>("It").get_IsIdle(); });
+        EXPECT_EQ(shop.PositionOf("It").x, rest);
+    }
+}
+
 TEST(Slider, WithAMechanismIsLockedUnderThePlayerAndTakesAWaitingFingerWhenFreed) {
     Workshop shop(Slider("[-1, 0, 0]", "TrackHandle: {MoveX: true, MinX: -1, MaxX: 3}, Rotator: {}"));
     ASSERT_TRUE(shop.WalkTo("It"));

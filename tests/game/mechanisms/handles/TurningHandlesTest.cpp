@@ -2,8 +2,11 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/graphics/assets/Material.h"
+#include "engine/input/Camera.h"
+#include "engine/physics/Collider.h"
 #include "game/mechanisms/handles/AnimatedCrank.h"
 #include "game/mechanisms/handles/CrankHandle.h"
+#include "game/mechanisms/handles/DialHandle.h"
 #include "game/presentation/animation/ScriptedSequenceController.h"
 #include "game/presentation/materials/MaterialInstance.h"
 #include "tests/game/mechanisms/Workshop.h"
@@ -111,6 +114,79 @@ TEST(TurningHandles, TakeAFingerThatFollowsATap) {
         grip.Turn(70, 0.5f);
         grip.LetGo();
         EXPECT_EQ(shop.AngleOf("It"), 90);
+    }
+}
+
+// A drag that begins on walkable ground is handed to the handle only once the finger has been held or moved long
+// enough, with the finger already some way round, and the handle then catches up with it. That run is not the
+// finger's speed: let go at a person's pace, the handle stays on the step under the finger, and a flick carries it on.
+TEST(TurningHandles, TakenLateCountOnlyTheFingersOwnSpeed) {
+    const struct {
+        const char* what;
+        const char* scene;
+    } handles[] = {
+        // The gear rings the walkable tile on top of it.
+        {"dial", R"(
+            - name: It
+              prefab: Dial
+              position: [2, -1.5, -2]
+              children:
+                - {name: Gear, position: [0, 1.55, 0], components: {BoxCollider: {Center: [0, 0, 0], Size: [2.6, 0.1, 2.6]}}}
+                - {name: Crown, prefab: MovingTile, position: [0, 1.5, 0]}
+        )"},
+        // The wheel stands in front of a tile that lines up with its hub.
+        {"crank", R"(
+            - name: It
+              position: [2, 0, -2]
+              components: {Rotator: {Axis: [1, 0, 0]}}
+              children: [{name: Wheel, components: {CrankHandle: {Rotator: It}, SphereCollider: {Radius: 0.5}}}]
+            - {name: Behind, prefab: MovingTile, position: [4, -2, 0]}
+        )"},
+    };
+    constexpr float kArm = 0.36f;  ///< so near the hub that the finger stays a tap until it has been held
+    for (const auto& handle : handles) {
+        // Flung, it is given time to catch up first.
+        for (const auto& [heldSeconds, lastTurn, flung] : {std::tuple{0.25f, 15.0f, false}, {0.4f, 120.0f, true}}) {
+            SCOPED_TRACE(Format("{}, {}", handle.what, flung ? "flung" : "let go"));
+            Workshop shop(handle.scene);
+            const Rotator& rotator = shop.RotatorOf("It");
+            const Ref<DialHandle> dial = shop.Find("It").GetComponentInChildren<DialHandle>();
+            const Vector3 view = Camera::Main()->GetTransform().Forward();
+            // A dial goes by the finger's sweep on the screen; a crank's wheel turns with the finger on the plane of the
+            // point where it was gripped.
+            Vector3 hub = dial ? dial->GetPivot() : shop.PositionOf("Wheel");
+            const Vector3 axis = dial ? -view : rotator.WorldAxis();
+            Vector3 arm = Vector3::Cross(axis, Vector3::Cross(Vector3::Up(), axis)).Normalized() * kArm;
+            if (!dial) {
+                const Ray sight = Camera::Main()->ScreenPointToRay(shop.ScreenPoint(hub + arm));
+                const Vector3 grip = shop.Get<SphereCollider>("Wheel").Raycast(sight).value().Point;
+                hub += axis * Vector3::Dot(axis, grip - hub);
+                arm = grip - hub;
+            }
+            float turned = 0;
+            const auto finger = [&] { return shop.ScreenPoint(hub + Quaternion::AngleAxis(turned, axis) * arm); };
+            const auto turn = [&](float degrees, float seconds) {
+                const int frames = Mathf::RoundToInt(seconds * 60);
+                for (int frame = 0; frame < frames; ++frame) {
+                    turned += degrees / static_cast<float>(frames);
+                    shop.Move(finger());
+                }
+            };
+
+            shop.Press(finger());
+            turn(40, 0.3f);
+            ASSERT_FALSE(rotator.IsDragging) << "still a walk";
+            turn(35, heldSeconds);
+            ASSERT_TRUE(rotator.IsDragging);
+            turn(lastTurn, 0.1f);
+            shop.Release(finger());
+            shop.WaitUntil([&] { return rotator.get_IsIdle(); });
+            if (flung) {
+                EXPECT_GT(shop.AngleOf("It"), 180);
+            } else {
+                EXPECT_EQ(shop.AngleOf("It"), 90);
+            }
+        }
     }
 }
 
