@@ -11,6 +11,12 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kMinSweepRadius = 12;  ///< pixels from the pivot on the screen
+
+}  // namespace
+
 void DialHandle::Describe(TypeBuilder<DialHandle>& type) {
     type.Base<RotatorHandle>();
     type.Field("Pivot", &DialHandle::Pivot);
@@ -39,7 +45,13 @@ void DialHandle::Drag(const Vector3& screenPoint, const Vector3& /*screenDelta*/
     if (!IsHeld) return;
     if (!CanInteract()) return EndDrag();
 
-    if (ScreenPoint != Vector3::Zero()) {
+    // Close to the pivot a pixel swings the bearing by tens of degrees, so a sweep counts only between two points
+    // that both lie some way out from it.
+    const Vector3 pivot = Camera::Main()->WorldToScreenPoint(GetPivot());
+    const auto isNearPivot = [&](const Vector3& point) {
+        return Vector2::Distance(point.XY(), pivot.XY()) < kMinSweepRadius;
+    };
+    if (ScreenPoint != Vector3::Zero() && !isNearPivot(ScreenPoint) && !isNearPivot(screenPoint)) {
         // A positive turn looks clockwise from the tip of its axis.
         const float sweep = ScreenSweep(GetPivot(), ScreenPoint, screenPoint);
         const bool axisPointsAway = Vector3::Dot(Rotator->WorldAxis(), Camera::Main()->GetTransform().Forward()) > 0;

@@ -327,6 +327,17 @@ TEST(Dial, StopsOnAHardLimit) {
     }
 }
 
+// A finger that comes down on the middle and moves straight out has swept almost nothing round it.
+TEST(Dial, TakesNoTurnFromAFingerLeavingItsMiddle) {
+    Workshop shop("- {name: It, prefab: Dial, position: [2, 0, -2]}");
+    const Vector2 start = shop.ScreenPoint(shop.Find("It").GetComponentInChildren<DialHandle>()->GetPivot()) +
+                          Vector2{2, -2};
+    shop.Press(start);
+    for (int step = 1; step <= 8; ++step) shop.Move(start + Vector2{5, 5} * static_cast<float>(step));
+    ASSERT_TRUE(shop.RotatorOf("It").IsDragging);
+    EXPECT_NEAR(shop.AngleOf("It"), 0, 10);
+}
+
 TEST(AnimatedCrank, TogglesItsSequenceForAHalfTurnOnly) {
     Workshop shop(R"(
         - name: Winder
