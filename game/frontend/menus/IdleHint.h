@@ -9,7 +9,8 @@ class FadingSwitch;
 class LogicGateTrigger;
 class PlayerCharacter;
 
-/// Fades in a hint to walk when the player stands still too long, and, once armed, a hint to turn a mechanism.
+/// Fades in a hint to walk when the player stands still too long, and, once armed, a hint to turn a mechanism. That
+/// hint waits while the mechanism refuses a finger, so that it never points at a control that will not move.
 class IdleHint : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<IdleHint>& type);
@@ -28,6 +29,7 @@ public:
     void Start() override;
     void Update() override;
     void Arm() { IsArmed = true; }
+    void Disarm() { IsArmed = false; }
 };
 
 }  // namespace game
