@@ -24,6 +24,7 @@ public:
     engine::Vector3 ScreenPoint;  ///< zero while there is no finger
     engine::Ref<engine::BoxCollider> Box;
     float DialAngle = 0;
+    bool IsUnlocked = true;
 
     bool CanInteract() const;
     engine::Vector3 GetPivot() const;
@@ -39,6 +40,7 @@ public:
 
 private:
     void TurnBy(float sweep);
+    void UpdateLock();
 };
 
 }  // namespace game
