@@ -34,7 +34,6 @@ void IdleHint::Describe(TypeBuilder<IdleHint>& type) {
     type.Field("FirstHint", &IdleHint::FirstHint);
     type.Field("SecondHint", &IdleHint::SecondHint);
     type.Method("Arm", &IdleHint::Arm);
-    type.Method("Disarm", &IdleHint::Disarm);
 }
 
 void IdleHint::Start() {
@@ -58,7 +57,7 @@ void IdleHint::Update() {
         return;
     }
     FadeOutIfShown(*FirstHint);
-    if (firstConditionOn || SecondCondition->get_IsOn() || !Mechanism->CanInteract()) {
+    if (firstConditionOn || SecondCondition->get_IsOn()) {
         FadeOutIfShown(*SecondHint);
     } else if (SecondHint->Weight == 0 && !SecondHint->FadingIn && !FirstHint->FadingIn) {
         SecondHint->FadeIn();  // once: begun anew in every frame, the fade would never leave 0

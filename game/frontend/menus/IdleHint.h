@@ -9,8 +9,7 @@ class FadingSwitch;
 class LogicGateTrigger;
 class PlayerCharacter;
 
-/// Fades in a hint to walk when the player stands still too long, and, once armed, a hint to turn a mechanism. That
-/// hint waits while the mechanism refuses a finger, so that it never points at a control that will not move.
+/// Fades in a hint to walk when the player stands still too long, and, once armed, a hint to turn a mechanism.
 class IdleHint : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<IdleHint>& type);
@@ -29,7 +28,6 @@ public:
     void Start() override;
     void Update() override;
     void Arm() { IsArmed = true; }
-    void Disarm() { IsArmed = false; }
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/graphics/Gizmos.h"
 #include "engine/input/Camera.h"
 #include "engine/physics/Collider.h"
-#include "game/mechanisms/handles/LockClips.h"
 #include "game/mechanisms/handles/ScreenSweep.h"
 #include "game/mechanisms/rotation/Rotator.h"
 
@@ -29,7 +28,6 @@ void DialHandle::Describe(TypeBuilder<DialHandle>& type) {
     type.State("ScreenPoint", &DialHandle::ScreenPoint);
     type.State("Box", &DialHandle::Box);
     type.State("DialAngle", &DialHandle::DialAngle);
-    type.State("IsUnlocked", &DialHandle::IsUnlocked);
     type.Property("CanInteract", &DialHandle::CanInteract);
 }
 
@@ -75,7 +73,6 @@ void DialHandle::Awake() {
 
 void DialHandle::Update() {
     RotatorHandle::Update();
-    UpdateLock();
     if (!IsHeld || IsSettling) return;
     Rotator->SetAngle(DialAngle);
     if (IsCatchingUp) FinishCatchUp();
@@ -102,15 +99,6 @@ void DialHandle::TurnBy(float sweep) {
         // A sweep past a hard limit stops on it, so that the dial reaches its end however fast it is turned.
         DialAngle = Mathf::Clamp(wanted, MinAngle, MaxAngle);
     }
-}
-
-
-// As cranks and tracks do, so that a dial held by something else reads as waiting rather than dead.
-void DialHandle::UpdateLock() {
-    const bool unlocked = CanInteract();
-    if (unlocked == IsUnlocked) return;
-    IsUnlocked = unlocked;
-    LockClips::PlayAnimations(GetGameObject(), unlocked ? LockClips::kUnlock : LockClips::kLock);
 }
 
 }  // namespace game

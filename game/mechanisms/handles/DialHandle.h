@@ -24,7 +24,6 @@ public:
     engine::Vector3 ScreenPoint;  ///< zero while there is no finger
     engine::Ref<engine::BoxCollider> Box;
     float DialAngle = 0;
-    bool IsUnlocked = true;
 
     bool CanInteract() const;
     engine::Vector3 GetPivot() const;
@@ -40,7 +39,6 @@ public:
 
 private:
     void TurnBy(float sweep);
-    void UpdateLock();
 };
 
 }  // namespace game
